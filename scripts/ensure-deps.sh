@@ -8,6 +8,7 @@ skelmar_packages=(
   clang libclang-rt-14-dev            # libFuzzer targets
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libpng-dev zlib1g-dev liberfa-dev
+  xvfb xauth                          # the window test runs under a virtual X server
   console-data                        # code page 437 console fonts for the character sets
   kstars-data                         # planetary series and star catalogue for the mission builder
 )
