@@ -1,0 +1,56 @@
+// Field window clipper: cuts polylines in field units at the edges of the
+// field window (x 162 to 862, y 34 to 734) before they enter the display list.
+//
+// A producer sets its own `started` flag to false before the first point of
+// each polyline and passes every point through clip_to_window; each point
+// that comes out goes to add_point with its pen_up flag. The clipper keeps
+// the previous point between calls, so polylines are clipped strictly one
+// after another.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace skelmar {
+
+// Field window edges, field units. Inside means left <= x < right and
+// top <= y < bottom: the right and bottom edges themselves are outside.
+inline constexpr float window_left = 162.0f;
+inline constexpr float window_right = 862.0f;
+inline constexpr float window_top = 34.0f;
+inline constexpr float window_bottom = 734.0f;
+
+// Region codes, numbered around the window.
+inline constexpr int32_t region_inside = 9;
+
+// The previous point of the polyline being clipped (shared by all producers).
+struct ClipperState {
+    float x0 = 0, y0 = 0;        // field units
+    int32_t c0 = region_inside;  // its region code
+};
+
+// Up to two points handed on, each with its pen flag (true: a new stroke
+// starts here).
+struct ClippedPoints {
+    int32_t n = 0;
+    std::array<float, 2> x{}, y{};
+    std::array<bool, 2> pen_up{};
+};
+
+// Region code of a point: 9 inside, 1 above, 2 right, 3 below, 4 left,
+// 5 above-right, 6 below-right, 7 below-left, 8 above-left.
+int32_t window_region(float x, float y);
+
+// Clips the next point (x, y) of the current polyline against the window.
+ClippedPoints clip_to_window(ClipperState& state, bool& started, float x, float y);
+
+// Where the segment from (x0, y0) to (x1, y1), exactly one end outside the
+// window, meets the window edge. Field units.
+void edge_crossing(float x0, float y0, int32_t c0, float x1, float y1, int32_t c1,
+                   float& x_cross, float& y_cross);
+
+// The part of a segment with both ends outside that crosses the window:
+// nothing, or the entry (pen up) and exit (pen down) points.
+ClippedPoints crossing_both_outside(float x0, float y0, int32_t c0, float x1, float y1, int32_t c1);
+
+}  // namespace skelmar
