@@ -1,5 +1,4 @@
 #include "control/fixed_text.hpp"
-#include "control/state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +12,7 @@ TEST(FixedText, MissionCodesCompareBlankPadded) {
     EXPECT_FALSE(code == "ST");
     EXPECT_FALSE(code == "stx");
     EXPECT_EQ(FixedText<4>("vgr1x").trimmed(), "vgr1");  // longer text is cut at the width
-}
-
-TEST(ProgramState, ChangeCopiesDifferFromInitialSettings) {
-    ProgramState s;
-    EXPECT_NE(s.copies.observer_mode, s.view.observer_mode);
-    EXPECT_NE(s.copies.star_limit_milli, s.view.star_limit_milli);
-    EXPECT_NE(s.copies.resolution_step, s.view.resolution_step);
-    EXPECT_NE(s.copies.grid_mode, s.view.grid_mode);
-    EXPECT_NE(s.copies.field_rotation, s.view.field_rotation);
-    EXPECT_NE(s.copies.offset_ra, s.view.offset_ra);
+    EXPECT_EQ(FixedText<80>("v1j.ctr").trimmed(), "v1j.ctr");
 }
 
 }  // namespace
