@@ -1,0 +1,94 @@
+// The one seam between the emulated PC and whatever shows it to a person.
+//
+// A host (window, headless renderer, key script) sees exactly this:
+//   - key events it pushes into the machine's keyboard queue
+//     (`machine.keyboard().push(KeyEvent{character, scan_code})`);
+//   - a hook that the keyboard service calls while the program waits for a key;
+//   - one Frame describing the displayed page, and the 80 x 25 text shadow.
+// Nothing here knows about any windowing library, and the host needs nothing
+// else from the platform layer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace skelmar {
+
+class Machine;
+
+// One key as the keyboard service holds it: the character (0 for keys that
+// have none: cursor keys, function keys with modifiers...) and the
+// keyboard's scan code (key number).
+struct KeyEvent {
+    uint8_t character = 0;
+    uint8_t scan_code = 0;
+    friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
+};
+
+// Thrown by a host from `on_keyboard_idle` to end the program (window closed,
+// key script over). Only the program's top level catches it.
+struct HostQuit {
+    int status = 0;
+    std::string reason;
+};
+
+// Called by the keyboard service whenever it is asked "is a key waiting"
+// (function 01h) or "read key" (function 00h) and the queue is empty.
+// `empty_answers_in_a_row` counts consecutive empty answers; it restarts at 0
+// when a key is removed or when any other service (video, Hercules ports or
+// memory, DOS) is used. A buffer flush ends at the first empty answer
+// (count 1); a program that keeps polling for a key reaches 2 and beyond.
+// Only at 2 or more may a host deliver a scripted key or sleep briefly (a few
+// ms) so that waiting does not spin a core. A blocking "read key" calls the
+// hook repeatedly (count >= 2) until a key arrives.
+class HostPort {
+public:
+    virtual ~HostPort() = default;
+    virtual void on_keyboard_idle(Machine& machine, int empty_answers_in_a_row) = 0;
+};
+
+struct Rgb {
+    uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// What the monitor shows: the displayed page of the current mode.
+//
+// Sizes, in pixels, by what is on the screen:
+//   Hercules graphics           720 x 348
+//   monochrome text (mode 7)    720 x 350 (80 x 25 cells of 9 x 14)
+//   EGA 640 x 350 modes, EGA 80-column text   640 x 350 (text: 8 x 14 cells)
+//   CGA 640 x 200 (mode 6), CGA 80-column text 640 x 200 (text: 8 x 8 cells)
+//   40-column text and 320-wide modes          320 wide
+// Pixels are row-major, one palette index (0 to 15) per pixel.
+// `palette` gives the colour of every index (EGA colours through the palette
+// registers). When `two_colour` is set the screen is a two-colour one
+// (CGA mode 6, Hercules, monochrome text): index 0 is dark, every other index
+// is lit, and the host paints lit pixels in its monitor colour (white, green
+// or amber), scaled by the palette entry's brightness if it wishes
+// (monochrome text has a normal and an intensified level).
+struct Frame {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;  // width * height palette indices
+    std::array<Rgb, 16> palette{};
+    bool two_colour = false;
+
+    uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// Renders the displayed page: text modes through the character sets,
+// graphics modes and the Hercules card from video memory.
+Frame render_displayed_page(const Machine& machine);
+
+// The 80 x 25 characters last written to each text cell of the displayed
+// page (40-column modes fill the first 40 columns). In text modes this is the
+// text memory; in graphics modes a shadow of the characters written (a
+// character written with exclusive-or over the same character erases it, as
+// it does on the screen). Cells never written, and character 0, read as a
+// blank. Other characters are the raw code page 437 bytes.
+std::array<std::string, 25> displayed_text(const Machine& machine);
+
+}  // namespace skelmar

@@ -1,0 +1,118 @@
+// The emulated PC: everything a program sees of the hardware and its
+// services.
+//
+// It is a two-display machine: a colour adapter (an EGA, or a CGA when the
+// machine has none) and a monochrome card with a 720 x 348 graphics mode.
+// Programs reach the hardware through interrupt calls on a register set,
+// dispatched through the interrupt vector table:
+//   10h  video service (set mode, cursor, page, scroll, characters, dots,
+//        palette, EGA information; mode 7 drives the monochrome card)
+//   16h  keyboard service (00h read key, 01h is a key waiting)
+//   21h  DOS (25h set interrupt vector, 35h get interrupt vector)
+// and through the monochrome card's ports and memory. A program may put
+// resident code of its own in front of a service (load_resident, then DOS
+// 25h) and pass on what it does not answer (call the previous entry).
+//
+// Hosts use only keyboard().push, set_host and the functions of
+// host_port.hpp.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/hercules_card.hpp"
+#include "platform/host_port.hpp"
+#include "platform/keyboard_queue.hpp"
+#include "platform/registers.hpp"
+#include "platform/video_state.hpp"
+
+namespace skelmar {
+
+class Machine;
+
+// Code that answers interrupt calls: a built-in service or a program's
+// resident handler.
+class InterruptService {
+public:
+    virtual ~InterruptService() = default;
+    virtual void handle(Machine& machine, Registers& regs) = 0;
+};
+
+inline constexpr uint8_t video_interrupt = 0x10;
+inline constexpr uint8_t keyboard_interrupt = 0x16;
+inline constexpr uint8_t dos_interrupt = 0x21;
+
+class Machine {
+public:
+    explicit Machine(bool has_ega = true);
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    bool has_ega() const { return has_ega_; }
+
+    // Interrupt call through the vector table. A vector that leads nowhere
+    // returns with the registers unchanged.
+    void interrupt(uint8_t number, Registers& regs);
+    // Far call into the code at `entry` (how a resident handler passes a
+    // request on to the service it stands in front of).
+    void call(FarPointer entry, Registers& regs);
+    FarPointer vector(uint8_t number) const;
+    // The code at an entry address, or nullptr.
+    InterruptService* service_at(FarPointer entry) const;
+    // Loads resident code and returns its entry address; the machine owns it.
+    FarPointer load_resident(std::unique_ptr<InterruptService> code);
+
+    // I/O ports (the monochrome card's 3B4h, 3B5h, 3B8h) and memory (the
+    // interrupt vector table and BIOS data area below 500h, the monochrome
+    // card's memory at B0000h to BFFFFh; elsewhere reads give FFh and writes
+    // are lost).
+    void out_port(uint16_t port, uint8_t value);
+    uint8_t in_port(uint16_t port);
+    uint8_t read_memory(uint16_t segment, uint16_t offset);
+    void write_memory(uint16_t segment, uint16_t offset, uint8_t value);
+    // Fills `count` bytes of the monochrome card's memory from B000:offset
+    // (a string store; the same effect as as many write_memory calls).
+    void fill_hercules_memory(uint32_t offset, uint32_t count, uint8_t value);
+
+    // Keeps the text shadow of the monochrome card's graphics pages: whatever
+    // draws a character into a cell says so here (page 0 or 1, 0-based row
+    // and column). `exclusive_or` writes erase the same character.
+    void note_hercules_text(int page, int row, int column, uint8_t character, bool exclusive_or);
+    void clear_hercules_text(int page);
+
+    KeyboardQueue& keyboard() { return keyboard_; }
+    const KeyboardQueue& keyboard() const { return keyboard_; }
+    void set_host(HostPort* host) { host_ = host; }
+    HostPort* host() const { return host_; }
+
+    // Read-only views for the renderer and for tests.
+    const VideoState& video() const { return video_; }
+    const HerculesCard& hercules() const { return hercules_; }
+    uint8_t equipment_flags() const { return low_memory_[0x410]; }
+    int keyboard_idle_count() const { return idle_count_; }
+
+private:
+    friend class VideoService;
+    friend class KeyboardService;
+    friend class DosService;
+
+    // Any service other than an empty keyboard answer restarts the count.
+    void note_activity() { idle_count_ = 0; }
+    void set_vector(uint8_t number, FarPointer entry);
+
+    bool has_ega_;
+    std::vector<uint8_t> low_memory_ = std::vector<uint8_t>(0x500);
+    VideoState video_;
+    HerculesCard hercules_;
+    KeyboardQueue keyboard_;
+    HostPort* host_ = nullptr;
+    int idle_count_ = 0;
+    std::vector<std::unique_ptr<InterruptService>> code_;
+    std::map<uint32_t, InterruptService*> entries_;
+    uint16_t next_resident_segment_ = 0x2000;
+};
+
+}  // namespace skelmar
