@@ -1,0 +1,29 @@
+// The host without a window: a key script types, shots and text dumps show.
+#pragma once
+
+#include <vector>
+
+#include "host/script_player.hpp"
+#include "platform/host_port.hpp"
+
+namespace skelmar {
+
+class HeadlessHost : public HostPort {
+public:
+    HeadlessHost(std::vector<ScriptItem> script, MonitorColour monitor, int shot_scale);
+
+    // While the program really waits (two or more empty answers in a row) the
+    // next scripted key is typed, after the shots and dumps before it; {wait}
+    // is ignored. When the script is used up the program is ended with
+    // HostQuit, status 0. Flushes (one empty answer) are left alone, so they
+    // never swallow a scripted key.
+    void on_keyboard_idle(Machine& machine, int empty_answers_in_a_row) override;
+
+private:
+    ScriptPlayer player_;
+};
+
+// The reason given when a headless run ends because its script ran out.
+inline constexpr const char* script_ended_reason = "the key script has ended; stopping";
+
+}  // namespace skelmar

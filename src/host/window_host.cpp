@@ -1,0 +1,210 @@
+#include "host/window_host.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "host/sdl_keys.hpp"
+#include "host/window_layout.hpp"
+#include "platform/machine.hpp"
+
+namespace skelmar {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto refresh_during_work = std::chrono::milliseconds(40);
+constexpr int idle_wait_ms = 15;  // longest sleep per empty answer while the program waits
+constexpr int base_width = 640, base_height = 480;  // window size per unit of scale
+
+}  // namespace
+
+struct WindowHost::Impl {
+    WindowSettings settings;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int texture_width = 0, texture_height = 0;
+    Frame frame;            // the page last shown, kept for window resizes
+    bool have_frame = false;
+    ScriptPlayer player;
+    bool script_playing = false;
+    bool paused = false;
+    Clock::time_point last_present{};
+    Clock::time_point swallow_text_until{};
+
+    explicit Impl(const WindowSettings& s)
+        : settings(s), player(s.script, s.monitor, s.shot_scale), script_playing(!s.script.empty()) {}
+    ~Impl() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+std::unique_ptr<WindowHost> WindowHost::open(const WindowSettings& settings, std::string& problem) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        problem = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>(settings);
+    int scale = settings.scale;
+    if (scale < 1) {
+        // The largest whole size that fits the desktop, at least 1.
+        scale = 1;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            while (base_width * (scale + 1) <= usable.w && base_height * (scale + 1) + 40 <= usable.h && scale < 4) {
+                ++scale;
+            }
+        }
+    }
+    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    base_width * scale, base_height * scale,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+        problem = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        problem = std::string("cannot draw in the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_StartTextInput();
+    return std::unique_ptr<WindowHost>(new WindowHost(std::move(impl)));
+}
+
+WindowHost::WindowHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+WindowHost::~WindowHost() = default;
+
+void WindowHost::drawable_size(int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(impl_->renderer, &width, &height) != 0) {
+        SDL_GetWindowSize(impl_->window, &width, &height);
+    }
+}
+
+// Draws the kept page into the window at its current size.
+void WindowHost::redraw() {
+    Impl& w = *impl_;
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w.renderer);
+    if (w.have_frame) {
+        int width = 0, height = 0;
+        drawable_size(width, height);
+        const WindowLayout layout = window_layout(w.frame.width, w.frame.height, width, height);
+        const int tw = w.frame.width * layout.prescale_x;
+        const int th = w.frame.height * layout.prescale_y;
+        if (!w.texture || tw != w.texture_width || th != w.texture_height) {
+            if (w.texture) SDL_DestroyTexture(w.texture);
+            w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tw, th);
+            w.texture_width = tw;
+            w.texture_height = th;
+            if (w.texture) SDL_SetTextureScaleMode(w.texture, SDL_ScaleModeLinear);
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (w.texture && SDL_LockTexture(w.texture, nullptr, &pixels, &pitch) == 0) {
+            frame_to_argb(w.frame, screen_colours(w.frame, w.settings.monitor), layout.prescale_x, layout.prescale_y,
+                          static_cast<std::uint32_t*>(pixels), pitch / 4);
+            SDL_UnlockTexture(w.texture);
+            const SDL_Rect destination{layout.x, layout.y, layout.width, layout.height};
+            SDL_RenderCopy(w.renderer, w.texture, nullptr, &destination);
+        }
+    }
+    SDL_RenderPresent(w.renderer);
+    w.last_present = Clock::now();
+}
+
+void WindowHost::present(Machine& machine) {
+    impl_->frame = render_displayed_page(machine);
+    impl_->have_frame = true;
+    redraw();
+}
+
+RgbImage WindowHost::read_pixels() {
+    // Draw again without presenting, so the read-back sees this picture.
+    Impl& w = *impl_;
+    RgbImage image;
+    drawable_size(image.width, image.height);
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w.renderer);
+    if (w.texture && w.have_frame) {
+        const WindowLayout layout = window_layout(w.frame.width, w.frame.height, image.width, image.height);
+        const SDL_Rect destination{layout.x, layout.y, layout.width, layout.height};
+        SDL_RenderCopy(w.renderer, w.texture, nullptr, &destination);
+    }
+    image.rgb.resize(3u * static_cast<std::size_t>(image.width) * image.height);
+    SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), 3 * image.width);
+    SDL_RenderPresent(w.renderer);
+    return image;
+}
+
+void WindowHost::handle_events(Machine& machine) {
+    Impl& w = *impl_;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        std::optional<PcKey> key;
+        switch (event.type) {
+            case SDL_QUIT:
+                throw HostQuit{0, ""};
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw HostQuit{0, ""};
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    redraw();
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (w.paused) {
+                    // Any key lets a paused script go on; its character is not typed.
+                    w.paused = false;
+                    w.swallow_text_until = Clock::now() + std::chrono::milliseconds(100);
+                    SDL_SetWindowTitle(w.window, w.settings.title.c_str());
+                    break;
+                }
+                key = key_for_sdl_keydown(event.key.keysym.sym, event.key.keysym.mod);
+                break;
+            case SDL_TEXTINPUT:
+                if (Clock::now() < w.swallow_text_until) break;
+                key = key_for_sdl_text(event.text.text);
+                break;
+            default:
+                break;
+        }
+        // While the script plays, the person's keys are not mixed into it.
+        if (key && !w.script_playing) machine.keyboard().push(KeyEvent{key->character, key->scan_code});
+    }
+}
+
+void WindowHost::on_keyboard_idle(Machine& machine, int empty_answers_in_a_row) {
+    Impl& w = *impl_;
+    handle_events(machine);
+    if (empty_answers_in_a_row < 2) {
+        if (Clock::now() - w.last_present >= refresh_during_work) present(machine);
+        return;
+    }
+    if (empty_answers_in_a_row == 2) present(machine);
+    if (w.script_playing && !w.paused) {
+        switch (w.player.advance(machine)) {
+            case ScriptPlayer::Step::key_delivered:
+                return;
+            case ScriptPlayer::Step::wait_reached: {
+                w.paused = true;
+                const std::string title = w.settings.title + " - script paused: press a key to go on";
+                SDL_SetWindowTitle(w.window, title.c_str());
+                break;
+            }
+            case ScriptPlayer::Step::finished:
+                w.script_playing = false;
+                break;
+        }
+    }
+    if (machine.keyboard().empty()) SDL_WaitEventTimeout(nullptr, idle_wait_ms);
+}
+
+}  // namespace skelmar
