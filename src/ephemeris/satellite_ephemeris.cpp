@@ -1,0 +1,152 @@
+#include "ephemeris/satellite_ephemeris.hpp"
+
+#include <cmath>
+
+#include "control/program_stop.hpp"
+#include "ephemeris/ephemeris_messages.hpp"
+#include "ephemeris/interval_search.hpp"
+#include "ephemeris/little_endian.hpp"
+
+namespace skelmar {
+
+namespace {
+
+constexpr double max_record_offset = 2.0e9;
+
+float length(const Vec3f& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+
+void load_satellite_record(SatelliteTable& table, const std::string& file_name, int32_t j, int32_t k_rec,
+                           double time) {
+    uint8_t record[satellite_record_bytes];
+    const std::string which = "record " + std::to_string(k_rec);
+    switch (table.file.read(k_rec, record)) {
+    case RecordReadStatus::ok:
+        break;
+    case RecordReadStatus::before_first:
+    case RecordReadStatus::past_end:
+        stop_on_bad_file(file_name, "a request for satellite " + std::to_string(j) + " at " + seconds_text(time) +
+                                        " needs " + which + ", past the last record (" +
+                                        std::to_string(table.file.full_records()) + ")");
+    case RecordReadStatus::cut_short:
+        stop_on_bad_file(file_name, which + " is cut short (the file ends inside it)");
+    }
+    SatelliteTrack& track = table.tracks[static_cast<std::size_t>(j - 1)];
+    const double base_time = load_f64_le(record);
+    const int32_t n = load_i32_le(record + 8);
+    if (n < 2 || n > satellite_max_samples)
+        stop_on_bad_file(file_name, which + " is malformed: it holds " + std::to_string(n) +
+                                        " samples (2 to 127 expected)");
+    if (!std::isfinite(base_time)) stop_on_bad_file(file_name, which + " is malformed: its base time is not finite");
+    for (int32_t i = 0; i < n; ++i) {
+        const uint8_t* sample = record + 12 + 16 * i;
+        track.times[i] = load_f32_le(sample);
+        for (int c = 0; c < 3; ++c) {
+            track.positions[i][c] = load_f32_le(sample + 4 + 4 * c);
+            if (!std::isfinite(track.positions[i][c]))
+                stop_on_bad_file(file_name, which + " is malformed: a position is not finite");
+        }
+        if (!std::isfinite(track.times[i]) || (i > 0 && !(track.times[i] > track.times[i - 1])))
+            stop_on_bad_file(file_name, which + " is malformed: its sample times do not increase");
+    }
+    track.base_time = base_time;
+    track.count = n;
+    track.last_record = k_rec;
+    track.interval = 1;
+    track.slopes_valid = false;
+}
+
+}  // namespace
+
+SatelliteList open_satellite_ephemeris(EphemerisState& state) {
+    SatelliteTable& table = state.satellites;
+    const std::string& name = state.satellite_file_name;
+    table = SatelliteTable{};
+    table.file.open(name, satellite_record_bytes);
+    uint8_t record[satellite_record_bytes];
+    if (table.file.read(1, record) != RecordReadStatus::ok)
+        stop_on_bad_file(name, "is too short to hold its first record (2048 bytes)");
+
+    table.E0 = load_f64_le(record);
+    table.E1 = load_f64_le(record + 8);
+    const int32_t ns = load_i32_le(record + 16);
+    if (!std::isfinite(table.E0) || !std::isfinite(table.E1))
+        stop_on_bad_file(name, "record 1 is malformed: E0 or E1 is not a finite number");
+    if (ns < 0 || ns > satellite_max_count)
+        stop_on_bad_file(name, "record 1 lists " + std::to_string(ns) + " satellites (0 to 20 expected)");
+    table.count = ns;
+
+    SatelliteList list;
+    list.count = ns;
+    const std::size_t n = static_cast<std::size_t>(ns);
+    for (std::size_t j = 0; j < n; ++j) {
+        const std::string entry = "record 1, satellite entry " + std::to_string(j + 1);
+        table.records_per_second[j] = load_f64_le(record + 20 + 8 * j);
+        table.first_record[j] = load_i32_le(record + 20 + 8 * n + 4 * j);
+        table.identifier[j] = load_i32_le(record + 20 + 20 * n + 4 * j);
+        if (!std::isfinite(table.records_per_second[j]))
+            stop_on_bad_file(name, entry + ": the rate is not a finite number");
+        if (table.first_record[j] < 2)
+            stop_on_bad_file(name, entry + ": the first record is " + std::to_string(table.first_record[j]) +
+                                       " (2 or more expected)");
+        // Requests index the entries by identifier mod 100, so entry j must be satellite number j.
+        const int32_t id = table.identifier[j];
+        if (id <= 100 || id % 100 != static_cast<int32_t>(j + 1))
+            stop_on_bad_file(name, entry + ": identifier " + std::to_string(id) + " is not satellite number " +
+                                       std::to_string(j + 1));
+        list.identifiers[j] = id;
+    }
+    return list;
+}
+
+void satellite_position(EphemerisState& state, int32_t id, double time, Vec3d& result) {
+    SatelliteTable& table = state.satellites;
+    const std::string& name = state.satellite_file_name;
+    if (!table.file.is_open()) open_satellite_ephemeris(state);
+
+    const int32_t j = id % 100;
+    if (j < 1 || j > table.count)
+        stop_on_bad_file(name, "has no satellite number " + std::to_string(j) + " (identifier " + std::to_string(id) +
+                                   "; the file lists " + std::to_string(table.count) + ")");
+    if (time <= table.E0 || time >= table.E1) return;  // outside the coverage: the caller's value stays
+
+    const std::size_t index = static_cast<std::size_t>(j - 1);
+    const double offset = table.records_per_second[index] * (time - table.E0);
+    if (!(offset > -max_record_offset && offset < max_record_offset))
+        stop_on_bad_file(name, "a request for satellite " + std::to_string(j) + " at " + seconds_text(time) +
+                                   " lies outside the file's records");
+    const int32_t k_rec = static_cast<int32_t>(offset) + table.first_record[index];  // truncation towards zero
+    // Satellite j's records end where the next satellite's begin.
+    if (index + 1 < static_cast<std::size_t>(table.count) && table.first_record[index + 1] > table.first_record[index] &&
+        k_rec >= table.first_record[index + 1])
+        stop_on_bad_file(name, "a request for satellite " + std::to_string(j) + " at " + seconds_text(time) +
+                                   " needs record " + std::to_string(k_rec) + ", past that satellite's last record (" +
+                                   std::to_string(table.first_record[index + 1] - 1) + ")");
+    SatelliteTrack& track = table.tracks[index];
+    if (k_rec != track.last_record) load_satellite_record(table, name, j, k_rec, time);
+
+    const float tau = static_cast<float>(time - track.base_time);
+    const bool moved = search_interval(track.times.data(), track.count, tau, track.interval);
+    const std::size_t k = static_cast<std::size_t>(track.interval - 1);
+    const Vec3f& p0 = track.positions[k];
+    const Vec3f& p1 = track.positions[k + 1];
+    if (!track.slopes_valid || moved) {
+        const float d = track.times[k + 1] - track.times[k];
+        for (int c = 0; c < 3; ++c) track.slope[c] = (p1[c] - p0[c]) / d;
+        track.start_radius = length(p0);
+        track.radial_rate = (length(p1) - track.start_radius) / d;
+        track.slopes_valid = true;
+    }
+
+    const float delta = tau - track.times[k];
+    Vec3f q;
+    for (int c = 0; c < 3; ++c) q[c] = p0[c] + delta * track.slope[c];
+    const float rho = length(q);
+    const float r = track.start_radius + delta * track.radial_rate;
+    if (rho == 0) {  // a chord through the centre has no direction to push out along
+        for (int c = 0; c < 3; ++c) result[c] = q[c];
+        return;
+    }
+    for (int c = 0; c < 3; ++c) result[c] = static_cast<double>(q[c] * r / rho);
+}
+
+}  // namespace skelmar
