@@ -1,0 +1,129 @@
+// Interrupt 10h: characters (write with or without attribute, read,
+// teletype). In graphics modes a character fills one text cell of the
+// mode's character set: 8 x 8 on the 200-line screens, 8 x 14 on the
+// 350-line ones.
+#include <algorithm>
+
+#include "platform/glyphs.hpp"
+#include "platform/services.hpp"
+#include "platform/video_modes.hpp"
+
+namespace skelmar {
+
+namespace {
+
+const uint8_t* glyph_rows(int cell_height, uint8_t character) {
+    return cell_height == 8 ? glyphs_8x8[character].data() : glyphs_8x14[character].data();
+}
+
+}  // namespace
+
+// Text modes: the cell's character (and attribute). Graphics modes: the
+// glyph in the attribute's colour; bit 7 of the attribute combines the glyph
+// with the screen by exclusive-or and leaves the rest of the cell alone,
+// otherwise the rest of the cell becomes colour 0.
+void VideoService::put_character(Machine& m, int page, int row, int column, uint8_t character,
+                                 uint8_t attribute, bool keep_attribute) {
+    const VideoModeInfo info = video_mode_info(m.video_.mode, m.has_ega());
+    if (info.text) {
+        uint8_t* cell = text_cell(m, page, row, column);
+        cell[0] = character;
+        if (!keep_attribute) cell[1] = attribute;
+        return;
+    }
+    const bool exclusive_or = (attribute & 0x80) != 0;
+    const uint8_t colour = static_cast<uint8_t>(attribute & (info.colours - 1));
+    const uint8_t* glyph = glyph_rows(info.cell_height, character);
+    const int x0 = column * 8;
+    for (int gy = 0; gy < info.cell_height; ++gy) {
+        const int y = row * info.cell_height + gy;
+        if (y >= info.height) break;
+        uint8_t* line = pixel_row(m, page, y) + x0;
+        for (int gx = 0; gx < 8; ++gx) {
+            const bool lit = (glyph[gy] & (0x80 >> gx)) != 0;
+            if (exclusive_or) {
+                if (lit) line[gx] ^= colour;
+            } else {
+                line[gx] = lit ? colour : 0;
+            }
+        }
+    }
+    uint8_t& shadow = m.video_.shadow[page][row * 80 + column];
+    shadow = (exclusive_or && shadow == character) ? 0 : character;
+}
+
+// Functions 09h and 0Ah: AL the character, BL the attribute (the colour in
+// graphics modes), BH the page, CX the count. The characters go into
+// successive cells from the page's cursor, which does not move; they stop at
+// the end of the page.
+void VideoService::write_character(Machine& m, Registers& r, bool keep_attribute) {
+    const VideoState& v = m.video_;
+    const VideoModeInfo info = video_mode_info(v.mode, m.has_ega());
+    const int page = info.pages > 1 ? r.bh() : 0;
+    if (page >= info.pages) return;
+    const TextCursor c = v.cursors[page];
+    if (c.row >= text_rows || c.column >= info.columns) return;
+    int cell = c.row * info.columns + c.column;
+    for (int i = 0; i < r.cx && cell < text_rows * info.columns; ++i, ++cell)
+        put_character(m, page, cell / info.columns, cell % info.columns, r.al(), r.bl(), keep_attribute);
+}
+
+// Function 08h: AL the character and AH the attribute at the cursor of page
+// BH (graphics modes: the character last written there, attribute 0).
+void VideoService::read_character(Machine& m, Registers& r) {
+    const VideoState& v = m.video_;
+    const VideoModeInfo info = video_mode_info(v.mode, m.has_ega());
+    const int page = info.pages > 1 ? r.bh() : 0;
+    if (page >= info.pages) return;
+    const TextCursor c = v.cursors[page];
+    if (c.row >= text_rows || c.column >= info.columns) return;
+    if (info.text) {
+        const uint8_t* cell = text_cell(m, page, c.row, c.column);
+        r.set_al(cell[0]);
+        r.set_ah(cell[1]);
+    } else {
+        r.set_al(v.shadow[page][c.row * 80 + c.column]);
+        r.set_ah(0);
+    }
+}
+
+// Function 0Eh: teletype output on the displayed page. AL the character, BL
+// the colour in graphics modes. Bell does nothing, backspace moves left
+// within the row, line feed moves down, carriage return to column 1; other
+// characters are written (text modes keep the cell's attribute) and the
+// cursor advances, wrapping to the next row; below the last row the page
+// scrolls up one row (new row blank, with the attribute under the cursor).
+void VideoService::teletype(Machine& m, Registers& r) {
+    VideoState& v = m.video_;
+    const VideoModeInfo info = video_mode_info(v.mode, m.has_ega());
+    const int page = v.active_page;
+    TextCursor& c = v.cursors[page];
+    auto line_feed = [&] {
+        if (c.row + 1 < text_rows) {
+            ++c.row;
+            return;
+        }
+        c.row = text_rows - 1;
+        uint8_t fill = 0;
+        if (info.text) fill = text_cell(m, page, c.row, std::min<int>(c.column, info.columns - 1))[1];
+        scroll_page(m, page, 1, fill, 0, 0, text_rows - 1, info.columns - 1, true);
+    };
+    switch (r.al()) {
+    case 0x07: return;
+    case 0x08:
+        if (c.column > 0) --c.column;
+        return;
+    case 0x0A: line_feed(); return;
+    case 0x0D: c.column = 0; return;
+    default: break;
+    }
+    if (c.row >= text_rows) c.row = text_rows - 1;
+    if (c.column >= info.columns) c.column = static_cast<uint8_t>(info.columns - 1);
+    put_character(m, page, c.row, c.column, r.al(), r.bl(), info.text);
+    if (++c.column >= info.columns) {
+        c.column = 0;
+        line_feed();
+    }
+}
+
+}  // namespace skelmar
