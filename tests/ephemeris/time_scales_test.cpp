@@ -1,0 +1,143 @@
+#include "ephemeris/time_scales.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+namespace skelmar {
+namespace {
+
+using namespace std::chrono;
+
+// Seconds from 1950 January 1, 0 h of a proleptic Gregorian date and time,
+// counted with the standard library's calendar (an independent reference).
+double reference_seconds(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0) {
+    const sys_days epoch = std::chrono::year{1950} / January / 1;
+    const sys_days date = std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
+    return static_cast<double>((date - epoch).count()) * 86400.0 + hour * 3600.0 + minute * 60.0 + second;
+}
+
+TEST(CalendarToSeconds, EpochIsZeroAndMidnightsAreWholeDays) {
+    EXPECT_EQ(calendar_to_seconds({50, 1, 1, 0, 0, 0}), 0.0);
+    EXPECT_EQ(calendar_to_seconds({89, 8, 25, 0, 0, 0}), reference_seconds(1989, 8, 25));
+    EXPECT_EQ(calendar_to_seconds({49, 12, 31, 0, 0, 0}), -86400.0);
+}
+
+// The day fraction is built from quotients rounded to 32-bit reals, which
+// leaves about 0.1 ms on 1989-08-25 03:56:00.
+TEST(CalendarToSeconds, ThirtyTwoBitDayFractionLeavesATenthOfAMillisecond) {
+    const double t = calendar_to_seconds({89, 8, 25, 3, 56, 0});
+    const double whole = reference_seconds(1989, 8, 25, 3, 56, 0);
+    EXPECT_EQ(whole, 1251172560.0);
+    const long double rounding_s =
+        (static_cast<long double>(56.0f / 1440.0f) - 56.0L / 1440.0L) * 86400.0L;  // what the f32 quotient adds
+    EXPECT_NEAR(t - whole, static_cast<double>(rounding_s), 1e-6);
+    EXPECT_NEAR(t, 1251172560.0001, 5e-5);
+    EXPECT_EQ(t, 1251172560.0001216);  // the exact double
+}
+
+TEST(CalendarToSeconds, JulianDayNumberOf2000January1) {
+    const double t = calendar_to_seconds({100, 1, 1, 12, 0, 0});
+    EXPECT_EQ(t / 86400.0 + 2433282.5, 2451545.0);
+    EXPECT_EQ(seconds_to_calendar(t)[0], 100);
+}
+
+struct CalendarCase {
+    CalendarFields fields;
+    int year;
+    unsigned month, day;
+};
+
+class CalendarRoundTrip : public ::testing::TestWithParam<CalendarCase> {};
+
+TEST_P(CalendarRoundTrip, BothDirectionsAgreeWithTheReferenceCalendar) {
+    const CalendarCase& c = GetParam();
+    const CalendarFields& f = c.fields;
+    const double reference = reference_seconds(c.year, c.month, c.day, f[3], f[4], f[5]);
+    // The f32 quotient hour / 24 is off by at most half a unit in the last
+    // place, 2^-25 of a day, about 2.6 ms; the other two add under 0.2 ms.
+    EXPECT_NEAR(calendar_to_seconds(f), reference, 2.8e-3);
+    EXPECT_EQ(seconds_to_calendar(reference), f);
+    EXPECT_EQ(seconds_to_calendar(calendar_to_seconds(f)), f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, CalendarRoundTrip,
+    ::testing::Values(CalendarCase{{50, 1, 1, 0, 0, 0}, 1950, 1, 1}, CalendarCase{{79, 3, 5, 12, 5, 26}, 1979, 3, 5},
+                      CalendarCase{{89, 8, 25, 3, 56, 0}, 1989, 8, 25},
+                      CalendarCase{{99, 12, 31, 23, 59, 59}, 1999, 12, 31},
+                      CalendarCase{{100, 2, 29, 6, 30, 1}, 2000, 2, 29},  // Gregorian leap day of a century
+                      CalendarCase{{101, 3, 1, 0, 0, 0}, 2001, 3, 1},    // two-digit offset past 99
+                      CalendarCase{{0, 3, 1, 1, 2, 3}, 1900, 3, 1},      // 1900 is no leap year
+                      CalendarCase{{-10, 7, 4, 18, 0, 0}, 1890, 7, 4},   // before 1950
+                      CalendarCase{{95, 12, 7, 22, 4, 0}, 1995, 12, 7}));
+
+TEST(SecondsToCalendar, RoundsToTheNearestWholeSecond) {
+    const double t = reference_seconds(1989, 8, 25, 3, 56, 0);
+    EXPECT_EQ(seconds_to_calendar(t - 0.4), (CalendarFields{89, 8, 25, 3, 56, 0}));
+    EXPECT_EQ(seconds_to_calendar(t - 0.6), (CalendarFields{89, 8, 25, 3, 55, 59}));
+    EXPECT_EQ(seconds_to_calendar(t + 0.4), (CalendarFields{89, 8, 25, 3, 56, 0}));
+    // Rounding up carries through the day, month and year.
+    const double new_year = reference_seconds(1990, 1, 1);
+    EXPECT_EQ(seconds_to_calendar(new_year - 0.4), (CalendarFields{90, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(seconds_to_calendar(new_year - 0.6), (CalendarFields{89, 12, 31, 23, 59, 59}));
+}
+
+TEST(SecondsToCalendar, OutOfRangeFieldsStillGiveANumber) {
+    // Month 13 of 1989 is January 1990; day 0 is the last day of the month before.
+    EXPECT_EQ(calendar_to_seconds({89, 13, 1, 0, 0, 0}), reference_seconds(1990, 1, 1));
+    EXPECT_EQ(calendar_to_seconds({89, 3, 0, 0, 0, 0}), reference_seconds(1989, 2, 28));
+}
+
+// The leap-second dates of the program's table, from 1972 on, and the value
+// that starts on each (the value from 1969-01-05 11:00 on is 41.184 s).
+struct Breakpoint {
+    int year;
+    unsigned month;
+    float value_from_s;
+};
+
+constexpr Breakpoint table_dates[] = {
+    {1972, 1, 42.184f}, {1972, 7, 43.184f}, {1973, 1, 44.184f}, {1974, 1, 45.184f}, {1975, 1, 46.184f},
+    {1976, 1, 47.184f}, {1977, 1, 48.184f}, {1978, 1, 49.184f}, {1979, 1, 50.184f}, {1980, 1, 51.184f},
+    {1981, 7, 52.184f}, {1982, 7, 53.184f}, {1983, 7, 54.184f}, {1985, 7, 55.184f}, {1986, 7, 56.184f},
+    {1987, 7, 57.184f}, {1988, 7, 58.184f}, {1989, 7, 59.184f}, {1990, 7, 60.184f}, {1991, 7, 61.184f},
+    {1992, 7, 62.184f}, {1993, 7, 63.184f}, {1994, 7, 64.184f}, {1995, 7, 65.184f}, {1996, 7, 66.184f},
+    {1997, 7, 67.184f}};
+
+TEST(EtMinusUtc, StepsExactlyOnEachBreakpoint) {
+    const double first = reference_seconds(1969, 1, 5, 11);
+    EXPECT_EQ(et_minus_utc(first - 1), static_cast<double>(40.184f));
+    EXPECT_EQ(et_minus_utc(first), static_cast<double>(41.184f));
+    float before = 41.184f;
+    for (const Breakpoint& b : table_dates) {
+        const double t = reference_seconds(b.year, b.month, 1);
+        SCOPED_TRACE(b.year * 100 + static_cast<int>(b.month));
+        EXPECT_EQ(et_minus_utc(t - 1), static_cast<double>(before));
+        EXPECT_EQ(et_minus_utc(t), static_cast<double>(b.value_from_s));
+        before = b.value_from_s;
+    }
+}
+
+TEST(EtMinusUtc, NamedValues) {
+    EXPECT_EQ(et_minus_utc(709948800.0), static_cast<double>(43.184f));  // 1972-07-01 0 h
+    EXPECT_EQ(et_minus_utc(709948799.0), static_cast<double>(42.184f));
+    EXPECT_EQ(et_minus_utc(1498867200.0), static_cast<double>(67.184f));
+    EXPECT_EQ(et_minus_utc(4.0e9), static_cast<double>(67.184f));
+    EXPECT_EQ(et_minus_utc(-1.0e9), static_cast<double>(40.184f));
+}
+
+// The table is looked up at the argument in both directions, so a universal
+// time just before a breakpoint does not come back from ephemeris time.
+TEST(EtMinusUtc, RoundTripNearABreakpointShiftsBySecond) {
+    const double u = reference_seconds(1972, 7, 1) - 30.0;
+    const double et = u + et_minus_utc(u);
+    EXPECT_EQ(et - et_minus_utc(et), u - 1.0);
+    const double far = reference_seconds(1980, 3, 1);
+    const double et_far = far + et_minus_utc(far);
+    EXPECT_EQ(et_far - et_minus_utc(et_far), far);
+}
+
+}  // namespace
+}  // namespace skelmar
