@@ -1,0 +1,85 @@
+#include "ephemeris/satellite_ephemeris.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ephemeris/body_position.hpp"
+#include "ephemeris/satellite_ephemeris_writer.hpp"
+#include "ephemeris_test_files.hpp"
+
+namespace skelmar {
+namespace {
+
+// Coverage (0, 2000) s. Satellite 1 (501): two records of 1000 s, a quarter
+// turn each on a circle of 1000 km. Satellite 2 (502): one record of 2000 s
+// from (0, 0, 3000) to (3000, 0, 0).
+class SatelliteEphemeris : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::vector<SatelliteSeries> satellites{
+            {501,
+             1.0 / 1000.0,
+             {{0.0, {{0.0f, {1000, 0, 0}}, {1000.0f, {0, 1000, 0}}}},
+              {1000.0, {{0.0f, {0, 1000, 0}}, {1000.0f, {-1000, 0, 0}}}}}},
+            {502, 1.0 / 2000.0, {{0.0, {{0.0f, {0, 0, 3000}}, {2000.0f, {3000, 0, 0}}}}}},
+        };
+        ASSERT_TRUE(write_satellite_ephemeris(folder.file("jup.sat"), 0.0, 2000.0, satellites));
+        state.satellite_file_name = folder.file("jup.sat");
+    }
+
+    testing::ScratchFolder folder;
+    EphemerisState state;
+};
+
+bool is_f32(double v) { return static_cast<double>(static_cast<float>(v)) == v; }
+
+TEST_F(SatelliteEphemeris, OpeningListsTheSatellites) {
+    const SatelliteList list = open_satellite_ephemeris(state);
+    EXPECT_EQ(list.count, 2);
+    EXPECT_EQ(list.identifiers[0], 501);
+    EXPECT_EQ(list.identifiers[1], 502);
+    EXPECT_EQ(state.satellites.first_record[0], 2);
+    EXPECT_EQ(state.satellites.first_record[1], 4);
+}
+
+TEST_F(SatelliteEphemeris, InterpolatesInThirtyTwoBitsByIdentifier) {
+    open_satellite_ephemeris(state);
+    Vec3d r{};
+    get_body_position(state, 501, 500, r);
+    EXPECT_NEAR(r[0], 1000 / std::sqrt(2.0), 1e-3);
+    EXPECT_NEAR(r[1], 1000 / std::sqrt(2.0), 1e-3);
+    EXPECT_EQ(r[2], 0);
+    EXPECT_TRUE(is_f32(r[0]) && is_f32(r[1]));
+    get_body_position(state, 501, 1500, r);  // satellite 1's second record
+    EXPECT_NEAR(r[0], -1000 / std::sqrt(2.0), 1e-3);
+    EXPECT_NEAR(r[1], 1000 / std::sqrt(2.0), 1e-3);
+    EXPECT_EQ(state.satellites.tracks[0].last_record, 3);
+    get_body_position(state, 502, 1000, r);  // entry 2 of the header, record 4
+    EXPECT_NEAR(r[0], 3000 / std::sqrt(2.0), 1e-3);
+    EXPECT_EQ(r[1], 0);
+    EXPECT_NEAR(r[2], 3000 / std::sqrt(2.0), 1e-3);
+    EXPECT_EQ(state.satellites.tracks[1].last_record, 4);
+}
+
+TEST_F(SatelliteEphemeris, RequestsAtOrOutsideTheCoverageLeaveTheResult) {
+    open_satellite_ephemeris(state);
+    const Vec3d sentinel{7, 8, 9};
+    for (double t : {0.0, 2000.0, -5.0, 2500.0}) {
+        Vec3d r = sentinel;
+        get_body_position(state, 501, t, r);
+        EXPECT_EQ(r, sentinel) << "t = " << t;
+    }
+    Vec3d r = sentinel;
+    get_body_position(state, 501, 1.0e-3, r);  // just inside E0
+    EXPECT_NEAR(r[0], 1000, 1e-2);
+}
+
+TEST_F(SatelliteEphemeris, OpensOnFirstUseWhenNotOpenedBefore) {
+    Vec3d r{};
+    get_body_position(state, 502, 1000, r);
+    EXPECT_NEAR(r[0], 3000 / std::sqrt(2.0), 1e-3);
+}
+
+}  // namespace
+}  // namespace skelmar
