@@ -64,13 +64,13 @@ TEST_F(SpacecraftEphemeris, ExactSampleTimeKeepsTheIntervalAndTauIsThirtyTwoBit)
     open_spacecraft_ephemeris(state, folder.file("v1j.sc"), current_time);
     EXPECT_EQ(at(100), (Vec3d{100, 0, 0}));
     EXPECT_EQ(state.spacecraft.interval, 1);
-    // tau is rounded to f32 before use; the slope here is 1 km/s, so x is tau.
-    const double t = start_ut + et_minus_ut + 0.3;
-    const double tau = t - (start_ut + et_minus_ut);
+    // tau is rounded to f32 before use; with a slope of 1 km/s x is tau.
+    ASSERT_TRUE(write_spacecraft_ephemeris(folder.file("unit.sc"), 0.0, {0.0f, 1.0f}, {{0, 0, 0}, {1, 0, 0}}));
+    open_spacecraft_ephemeris(state, folder.file("unit.sc"), current_time);
     Vec3d r{};
-    get_body_position(state, 1000, t, r);
-    EXPECT_EQ(r[0], static_cast<double>(static_cast<float>(tau)));
-    EXPECT_NE(r[0], tau);
+    get_body_position(state, 1000, 0.3, r);
+    EXPECT_EQ(r[0], static_cast<double>(0.3f));
+    EXPECT_NE(r[0], 0.3);
 }
 
 }  // namespace
