@@ -1,0 +1,36 @@
+// What the screen and keyboard layer keeps between calls, one per run,
+// passed by reference to every operation of the layer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "control/state.hpp"
+#include "platform/machine.hpp"
+#include "platform/registers.hpp"
+
+namespace skelmar {
+
+class HerculesService;
+
+struct DeviceState {
+    DeviceState(Machine& machine_in, DisplayState& display_in) : machine(machine_in), display(display_in) {}
+
+    Machine& machine;       // the PC the layer drives
+    DisplayState& display;  // display_adapter and help_panel (read here)
+
+    // Draws help panel page `page` (1 to 6) at the left of the graphics
+    // screen. Set by the help panel's owner; the graphics entry and the
+    // panel-clear call it. Empty: no panel.
+    std::function<void(int32_t page)> show_help_panel;
+
+    int16_t draw_colour = 0;       // colour of draw_polyline
+    uint16_t pattern_counter = 0;  // dots drawn by draw_shape; selects the dash bit
+
+    // The resident monochrome graphics service once loaded into the machine
+    // (it stays loaded; installing puts it in front of the video service).
+    HerculesService* hercules = nullptr;
+    FarPointer hercules_entry{};
+};
+
+}  // namespace skelmar
