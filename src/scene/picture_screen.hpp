@@ -9,14 +9,9 @@
 
 #include <cstdint>
 
-namespace skelmar {
+#include "device/graphics_device.hpp"  // PixelPoint: 16-bit x, y as the list stores them
 
-// One stored pixel point of the display list (16-bit, as stored).
-struct PixelPoint {
-    int16_t x = 0;
-    int16_t y = 0;
-    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
-};
+namespace skelmar {
 
 class PictureScreen {
 public:

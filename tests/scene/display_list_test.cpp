@@ -11,6 +11,8 @@ namespace skelmar {
 namespace {
 
 using test::RecordingScreen;
+using test::XY;
+using test::xy;
 
 // Scale 1, no offsets: pixels equal the rounded field coordinates, so the
 // expected points can be written down by hand.
@@ -37,15 +39,15 @@ TEST_F(DisplayListTest, PenUpStartsPolylinesAndPenDownExtendsThem) {
     EXPECT_EQ(list.polylines[2], (PolylineRecord{3, 3}));
     EXPECT_EQ(list.polyline_colour[1], 3);
     EXPECT_EQ(list.polyline_colour[2], 5);
-    EXPECT_EQ(list.points[2], (PixelPoint{11, 22}));
-    EXPECT_EQ(list.points[5], (PixelPoint{32, 42}));
+    EXPECT_EQ(xy(list.points[2]), (XY{11, 22}));
+    EXPECT_EQ(xy(list.points[5]), (XY{32, 42}));
 }
 
 TEST_F(DisplayListTest, PointsUseTheTransformHeldWhenTheyAreAdded) {
     add_point(list, ScreenTransform{1.0f, 0, 1.0f, 0}, 100, 100, 2, true);
     add_point(list, ScreenTransform{0.5f, 10, 2.0f, -5}, 100, 100, 0, false);
-    EXPECT_EQ(list.points[1], (PixelPoint{100, 100}));
-    EXPECT_EQ(list.points[2], (PixelPoint{55, 210}));
+    EXPECT_EQ(xy(list.points[1]), (XY{100, 100}));
+    EXPECT_EQ(xy(list.points[2]), (XY{55, 210}));
 }
 
 TEST_F(DisplayListTest, ClearEmptiesTheListButKeepsThePreviousPicture) {
@@ -70,7 +72,7 @@ TEST_F(DisplayListTest, ExactlyFourThousandPointsAreDrawn) {
     draw_display_list(list, screen);
     ASSERT_EQ(screen.polylines.size(), 2000u);
     EXPECT_EQ(screen.polylines.back().points,
-              (std::vector<PixelPoint>{{499, 3}, {499, 13}}));
+              (std::vector<XY>{{499, 3}, {499, 13}}));
     EXPECT_EQ(list.previous_picture.polyline_count, 2000);
 }
 
@@ -106,7 +108,7 @@ TEST_F(DisplayListTest, OnePointPolylineDrawsNothingAndDoesNotDisturbTheNext) {
     ASSERT_EQ(screen.polylines.size(), 2u);
     EXPECT_EQ(screen.polylines[0].points.size(), 1u);  // n = 0 segments: the device draws nothing
     EXPECT_EQ(screen.polylines[1].colour, 6);
-    EXPECT_EQ(screen.polylines[1].points, (std::vector<PixelPoint>{{10, 10}, {20, 10}, {20, 30}}));
+    EXPECT_EQ(screen.polylines[1].points, (std::vector<XY>{{10, 10}, {20, 10}, {20, 30}}));
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"enter", "clear", "colour 4", "polyline 0", "colour 6",
                                                       "polyline 2"}));
 }
@@ -138,7 +140,7 @@ TEST_F(DisplayListTest, AnEmptyListDrawsNothingAndKeepsThePreviousCopy) {
     draw_display_list(list, screen);
     EXPECT_TRUE(screen.calls.empty());
     EXPECT_EQ(list.previous_picture.polyline_count, 1);
-    EXPECT_EQ(list.previous_picture.points[2], (PixelPoint{3, 3}));
+    EXPECT_EQ(xy(list.previous_picture.points[2]), (XY{3, 3}));
 }
 
 TEST_F(DisplayListTest, ErasingRedrawsTheDroppedPolylinesInColourZero) {
@@ -156,8 +158,8 @@ TEST_F(DisplayListTest, ErasingRedrawsTheDroppedPolylinesInColourZero) {
 
     erase_previous_picture(list, screen, 1);
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"colour 0", "polyline 2", "polyline 1"}));
-    EXPECT_EQ(screen.polylines[0].points, (std::vector<PixelPoint>{{1, 5}, {9, 5}, {9, 9}}));
-    EXPECT_EQ(screen.polylines[1].points, (std::vector<PixelPoint>{{1, 9}, {1, 12}}));
+    EXPECT_EQ(screen.polylines[0].points, (std::vector<XY>{{1, 5}, {9, 5}, {9, 9}}));
+    EXPECT_EQ(screen.polylines[1].points, (std::vector<XY>{{1, 9}, {1, 12}}));
 
     screen.reset();
     erase_previous_picture(list, screen, 3);  // keep all: nothing at all

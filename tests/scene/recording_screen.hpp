@@ -3,15 +3,20 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scene/picture_screen.hpp"
 
 namespace skelmar::test {
 
+// Pixel points compared as (x, y) pairs.
+using XY = std::pair<int, int>;
+inline XY xy(const PixelPoint& p) { return {p.x, p.y}; }
+
 struct DrawnPolyline {
     int16_t colour = 0;
-    std::vector<PixelPoint> points;  // the n + 1 points handed over
+    std::vector<XY> points;  // the n + 1 points handed over
 };
 
 class RecordingScreen : public PictureScreen {
@@ -31,7 +36,7 @@ public:
         calls.push_back("polyline " + std::to_string(n));
         DrawnPolyline p;
         p.colour = colour;
-        for (int32_t k = 0; k <= n; ++k) p.points.push_back(points[k]);
+        for (int32_t k = 0; k <= n; ++k) p.points.push_back(xy(points[k]));
         polylines.push_back(p);
     }
     // Calls other than polyline drawing and colour setting, in order.

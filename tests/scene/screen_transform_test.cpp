@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "recording_screen.hpp"
+
 namespace skelmar {
 namespace {
+
+using test::XY;
+using test::xy;
 
 // The 32-bit value nearest to num / den: no neighbour is closer.
 void expect_nearest_float(float value, double num, double den) {
@@ -94,15 +99,15 @@ TEST(ScreenTransform, NintAndPixelsSaturateInsteadOfOverflowing) {
     EXPECT_EQ(nint(1e20f), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(nint(-1e20f), std::numeric_limits<int32_t>::min());
     const ScreenTransform t{1.0f, 0, 1.0f, 0};
-    EXPECT_EQ(field_to_pixel(t, 1e9f, -1e9f), (PixelPoint{32767, -32768}));
+    EXPECT_EQ(xy(field_to_pixel(t, 1e9f, -1e9f)), (XY{32767, -32768}));
     EXPECT_EQ(field_to_pixel(t, 40000.0f, 0.0f).x, 32767);
 }
 
 TEST(ScreenTransform, ScaledHalvesRoundAwayFromZeroInPixels) {
     // Scale 1 and no offsets: the pixel is the rounded field coordinate.
     const ScreenTransform t{1.0f, 0, 1.0f, 0};
-    EXPECT_EQ(field_to_pixel(t, 10.5f, -10.5f), (PixelPoint{11, -11}));
-    EXPECT_EQ(field_to_pixel(t, -0.5f, 0.49f), (PixelPoint{-1, 0}));
+    EXPECT_EQ(xy(field_to_pixel(t, 10.5f, -10.5f)), (XY{11, -11}));
+    EXPECT_EQ(xy(field_to_pixel(t, -0.5f, 0.49f)), (XY{-1, 0}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 struct Stroke {
     int16_t colour;
-    std::vector<PixelPoint> points;
+    std::vector<std::pair<int, int>> points;  // pixels
     friend bool operator==(const Stroke&, const Stroke&) = default;
 };
 
@@ -23,7 +23,10 @@ std::vector<Stroke> strokes_of(const DisplayList& list) {
     for (int32_t i = 1; i <= list.polyline_count; ++i) {
         const PolylineRecord& r = list.polylines[static_cast<std::size_t>(i)];
         Stroke s{list.polyline_colour[static_cast<std::size_t>(i)], {}};
-        for (int32_t k = r.first; k < r.first + r.length; ++k) s.points.push_back(list.points[static_cast<std::size_t>(k)]);
+        for (int32_t k = r.first; k < r.first + r.length; ++k) {
+            const PixelPoint& p = list.points[static_cast<std::size_t>(k)];
+            s.points.emplace_back(p.x, p.y);
+        }
         out.push_back(s);
     }
     return out;
@@ -32,7 +35,7 @@ std::vector<Stroke> strokes_of(const DisplayList& list) {
 // Cell points (from the glyph drawings) placed at (x0, y0) with a factor.
 Stroke placed(std::vector<std::pair<int, int>> cell, int x0, int y0, int factor = 1) {
     Stroke s{2, {}};
-    for (auto [dx, dy] : cell) s.points.push_back(PixelPoint{static_cast<int16_t>(x0 + factor * dx), static_cast<int16_t>(y0 + factor * dy)});
+    for (auto [dx, dy] : cell) s.points.emplace_back(x0 + factor * dx, y0 + factor * dy);
     return s;
 }
 
@@ -50,8 +53,7 @@ const std::vector<std::pair<int, int>> digit_6 = {{0, 0}, {0, 10}, {7, 10}, {7, 
 const std::vector<std::pair<int, int>> digit_8 = {{0, 5}, {0, 10}, {7, 10}, {7, 0}, {0, 0}, {0, 5}, {7, 5}};
 
 Stroke minus_at(int x0, int y0, bool cga) {
-    return cga ? Stroke{2, {{static_cast<int16_t>(x0 + 4), static_cast<int16_t>(y0 + 10)}, {static_cast<int16_t>(x0 + 13), static_cast<int16_t>(y0 + 10)}}}
-               : Stroke{2, {{static_cast<int16_t>(x0 + 2), static_cast<int16_t>(y0 + 5)}, {static_cast<int16_t>(x0 + 7), static_cast<int16_t>(y0 + 5)}}};
+    return cga ? Stroke{2, {{x0 + 4, y0 + 10}, {x0 + 13, y0 + 10}}} : Stroke{2, {{x0 + 2, y0 + 5}, {x0 + 7, y0 + 5}}};
 }
 
 // A display with scale 1 and no offsets, so pixels are field units.
