@@ -44,8 +44,8 @@ void load_planet_record(PlanetTable& table, const std::string& file_name, int32_
     const double base_time = load_f64_le(record);
     const int32_t n = load_i32_le(record + 8);
     if (n < 2 || n > planet_max_samples)
-        stop_on_bad_file(file_name, which + " is malformed: it holds " + std::to_string(n) +
-                                        " samples (2 to 127 expected)");
+        stop_on_bad_file(file_name, which + " is malformed: its sample count is " + std::to_string(n) +
+                                        " (2 to 127 expected)");
     if (!std::isfinite(base_time)) stop_on_bad_file(file_name, which + " is malformed: its base time is not finite");
     for (int32_t i = 0; i < n; ++i) {
         const uint8_t* sample = record + 12 + 32 * i;

@@ -22,7 +22,7 @@ void load_satellite_record(SatelliteTable& table, const std::string& file_name, 
     switch (table.file.read(k_rec, record)) {
     case RecordReadStatus::ok:
         break;
-    case RecordReadStatus::before_first:
+    case RecordReadStatus::before_first:  // cannot happen: time > E0, rate >= 0 and first >= 2
     case RecordReadStatus::past_end:
         stop_on_bad_file(file_name, "a request for satellite " + std::to_string(j) + " at " + seconds_text(time) +
                                         " needs " + which + ", past the last record (" +
@@ -34,8 +34,8 @@ void load_satellite_record(SatelliteTable& table, const std::string& file_name, 
     const double base_time = load_f64_le(record);
     const int32_t n = load_i32_le(record + 8);
     if (n < 2 || n > satellite_max_samples)
-        stop_on_bad_file(file_name, which + " is malformed: it holds " + std::to_string(n) +
-                                        " samples (2 to 127 expected)");
+        stop_on_bad_file(file_name, which + " is malformed: its sample count is " + std::to_string(n) +
+                                        " (2 to 127 expected)");
     if (!std::isfinite(base_time)) stop_on_bad_file(file_name, which + " is malformed: its base time is not finite");
     for (int32_t i = 0; i < n; ++i) {
         const uint8_t* sample = record + 12 + 16 * i;
@@ -83,8 +83,8 @@ SatelliteList open_satellite_ephemeris(EphemerisState& state) {
         table.records_per_second[j] = load_f64_le(record + 20 + 8 * j);
         table.first_record[j] = load_i32_le(record + 20 + 8 * n + 4 * j);
         table.identifier[j] = load_i32_le(record + 20 + 20 * n + 4 * j);
-        if (!std::isfinite(table.records_per_second[j]))
-            stop_on_bad_file(name, entry + ": the rate is not a finite number");
+        if (!std::isfinite(table.records_per_second[j]) || table.records_per_second[j] < 0)
+            stop_on_bad_file(name, entry + ": the rate (records per second) is not a number of 0 or more");
         if (table.first_record[j] < 2)
             stop_on_bad_file(name, entry + ": the first record is " + std::to_string(table.first_record[j]) +
                                        " (2 or more expected)");

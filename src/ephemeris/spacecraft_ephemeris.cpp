@@ -36,7 +36,7 @@ void load_spacecraft_record(SpacecraftTable& table, const std::string& file_name
     const int32_t n = in.i32();
     if (in.short_read()) stop_on_bad_file(file_name, "its record is shorter than the base time and sample count");
     if (n < 2 || n > spacecraft_max_samples)
-        stop_on_bad_file(file_name, "holds " + std::to_string(n) + " samples (2 to 500 expected)");
+        stop_on_bad_file(file_name, "its sample count is " + std::to_string(n) + " (2 to 500 expected)");
     if (in.remaining() < static_cast<std::size_t>(n) * 16)
         stop_on_bad_file(file_name, "its record is shorter than its " + std::to_string(n) + " samples");
     if (!std::isfinite(base_time)) stop_on_bad_file(file_name, "its base time is not a finite number");
