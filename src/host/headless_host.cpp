@@ -8,7 +8,7 @@ HeadlessHost::HeadlessHost(std::vector<ScriptItem> script, MonitorColour monitor
     : player_(std::move(script), monitor, shot_scale) {}
 
 void HeadlessHost::on_keyboard_idle(Machine& machine, int empty_answers_in_a_row) {
-    if (empty_answers_in_a_row < 2) return;
+    if (empty_answers_in_a_row < waiting_answers) return;
     for (;;) {
         switch (player_.advance(machine)) {
             case ScriptPlayer::Step::key_delivered: return;

@@ -12,11 +12,11 @@ class HeadlessHost : public HostPort {
 public:
     HeadlessHost(std::vector<ScriptItem> script, MonitorColour monitor, int shot_scale);
 
-    // While the program really waits (two or more empty answers in a row) the
-    // next scripted key is typed, after the shots and dumps before it; {wait}
-    // is ignored. When the script is used up the program is ended with
-    // HostQuit, status 0. Flushes (one empty answer) are left alone, so they
-    // never swallow a scripted key.
+    // While the program really waits (waiting_answers empty answers in a row)
+    // the next scripted key is typed, after the shots and dumps before it;
+    // {wait} is ignored. When the script is used up the program is ended with
+    // HostQuit, status 0. Flushes are left alone, so they never swallow a
+    // scripted key.
     void on_keyboard_idle(Machine& machine, int empty_answers_in_a_row) override;
 
 private:

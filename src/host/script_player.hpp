@@ -11,6 +11,15 @@ namespace skelmar {
 
 class Machine;
 
+// Empty keyboard answers in a row from which a host treats the program as
+// waiting for a key: it types a scripted key, shows the picture, may sleep.
+// A wait polls without end, so the first answers can be passed over at no
+// cost; starting at the fourth (not the second) means that up to three
+// flushes in a row with no other service between them (a flush followed by
+// a wait's own flush looks exactly like the first polls of a wait) can never
+// swallow a scripted key.
+inline constexpr int waiting_answers = 4;
+
 class ScriptPlayer {
 public:
     // `shot_scale` repeats every pixel of a PNG shot that many times each way.

@@ -184,11 +184,11 @@ void WindowHost::handle_events(Machine& machine) {
 void WindowHost::on_keyboard_idle(Machine& machine, int empty_answers_in_a_row) {
     Impl& w = *impl_;
     handle_events(machine);
-    if (empty_answers_in_a_row < 2) {
+    if (empty_answers_in_a_row < waiting_answers) {
         if (Clock::now() - w.last_present >= refresh_during_work) present(machine);
         return;
     }
-    if (empty_answers_in_a_row == 2) present(machine);
+    if (empty_answers_in_a_row == waiting_answers) present(machine);
     if (w.script_playing && !w.paused) {
         switch (w.player.advance(machine)) {
             case ScriptPlayer::Step::key_delivered:

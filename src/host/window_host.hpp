@@ -34,9 +34,9 @@ public:
     //    into the keyboard buffer at once (a flush then drops them, as keys
     //    typed during a computation are dropped on a PC); closing the window
     //    ends the program (HostQuit, status 0);
-    //  - during flushes (one empty answer) the picture is refreshed at most
+    //  - during flushes (few empty answers) the picture is refreshed at most
     //    every 40 ms, so long computations still show progress;
-    //  - when the program starts to wait (two empty answers) the picture is
+    //  - when the program starts to wait (waiting_answers) the picture is
     //    shown, the script types its next key, and otherwise the call sleeps
     //    until the next window event or for 15 ms, so waiting costs no CPU.
     void on_keyboard_idle(Machine& machine, int empty_answers_in_a_row) override;
