@@ -3,6 +3,7 @@
 // out independently in 64-bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -366,6 +367,97 @@ TEST(BodyFigures, LandmarksAreCirclesLabelledWithTheirLastThreeDigits) {
         s.state.view.label_level = 1;
         s.draw();
         for (const Polyline& p : s.polylines()) EXPECT_NE(p.colour, 2);
+    }
+}
+
+TEST(BodyFigures, ALandmarkAcrossTheLimbBreaksIntoItsVisibleRuns) {
+    // Centre 88 degrees east, seen from longitude 0: part of the circle is
+    // beyond the limb (body x < 0). Every run of consecutive visible points
+    // must come out as its own stroke, a run of one as a dot, and the number
+    // must sit at the last point drawn.
+    FigureScene s;
+    s.state.view.grid_mode = 2;
+    s.set_view(View({1, 0, 0}, {0, 0, 1}), unit(1, 1, 0));
+    for (const float lon : {88.0f, 95.0f}) {
+        LandmarkRecord r{501, 3, 10, 'E', lon, 100};
+        ASSERT_TRUE(add_landmark_record(s.figures->landmarks, s.figures->circles, r, s.state.mission, s.state.constants));
+    }
+    s.add_sphere(1, 300);
+    s.draw();
+    std::vector<std::size_t> expected_lengths;
+    for (int m = 0; m < 2; ++m) {
+        const Landmark& mark = s.figures->landmarks.marks[1][static_cast<std::size_t>(m)];
+        std::size_t run = 0;
+        for (int i = 0; i <= landmark_circle_points; ++i) {
+            const bool visible = i < landmark_circle_points && mark.points[static_cast<std::size_t>(i)][0] > 0;
+            if (visible) {
+                ++run;
+            } else if (run > 0) {
+                expected_lengths.push_back(run == 1 ? 2 : run);
+                run = 0;
+            }
+        }
+    }
+    ASSERT_GE(expected_lengths.size(), 2u);  // the case must really break the circles
+    std::vector<std::size_t> lengths;
+    std::vector<Polyline> digits;
+    PixelPoint last_landmark_point{};
+    for (const Polyline& p : s.polylines()) {
+        if (p.colour == 6) {
+            lengths.push_back(p.points.size());
+            last_landmark_point = p.points.back();
+        }
+        if (p.colour == 2) digits.push_back(p);
+    }
+    EXPECT_EQ(lengths, expected_lengths);
+    ASSERT_EQ(digits.size(), 2u);  // "3" after each circle that showed
+    EXPECT_EQ(digits[1].points[0].x, last_landmark_point.x);  // '3' starts at (0, 0) of its cell
+    EXPECT_EQ(digits[1].points[0].y, last_landmark_point.y);
+}
+
+TEST(BodyFigures, TheSubSolarTriangleClosesForEveryStepUpTo60) {
+    // Seen from the Sun the triangle lies flat in the picture: apex 0.08
+    // body radii above the sub-solar point, base corners 0.07 below and to
+    // either side, so its sides are 0.14 a and sqrt(0.07^2 + 0.15^2) a.
+    struct Case {
+        int16_t step;
+        std::size_t corners;
+    };
+    const double a = 300;
+    for (const Case c : {Case{1, 3}, Case{8, 3}, Case{30, 3}, Case{45, 3}, Case{60, 3}, Case{90, 2}}) {
+        FigureScene s;
+        const Vec3d sun = unit(1, 0.5, 0.3);
+        s.set_view(View(sun, {0, 0, 1}), sun);
+        s.add_sphere(1, static_cast<float>(a), 512, 384, c.step);
+        s.draw();
+        const Polyline* triangle = nullptr;
+        const std::vector<Polyline> lines = s.polylines();
+        for (const Polyline& p : lines) {
+            bool near_centre = p.colour == 7;
+            for (const PixelPoint& q : p.points) near_centre = near_centre && std::hypot(q.x - 512.0, q.y - 384.0) < 0.1 * a;
+            if (near_centre) triangle = &p;
+        }
+        ASSERT_NE(triangle, nullptr) << "step " << c.step;
+        EXPECT_TRUE(same(triangle->points.front(), triangle->points.back())) << "step " << c.step;
+        std::vector<PixelPoint> corners;
+        for (const PixelPoint& q : triangle->points) {
+            bool known = false;
+            for (const PixelPoint& k : corners) known = known || std::hypot(q.x - k.x, q.y - k.y) < 2;
+            if (!known) corners.push_back(q);
+        }
+        ASSERT_EQ(corners.size(), c.corners) << "step " << c.step;
+        if (c.corners == 3) {
+            std::vector<double> sides;
+            for (std::size_t i = 0; i < 3; ++i) {
+                const PixelPoint& p = corners[i];
+                const PixelPoint& q = corners[(i + 1) % 3];
+                sides.push_back(std::hypot(p.x - q.x, p.y - q.y));
+            }
+            std::sort(sides.begin(), sides.end());
+            EXPECT_NEAR(sides[0], 0.14 * a, 1.5) << "step " << c.step;
+            EXPECT_NEAR(sides[1], std::hypot(0.07, 0.15) * a, 1.5) << "step " << c.step;
+            EXPECT_NEAR(sides[2], std::hypot(0.07, 0.15) * a, 1.5) << "step " << c.step;
+        }
     }
 }
 
