@@ -1,0 +1,197 @@
+// Lines, boxes and dash patterns on the three graphics screens, checked
+// pixel by pixel in the frame the hosts show.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "device/graphics_device.hpp"
+#include "device_rig.hpp"
+
+namespace skelmar::test {
+namespace {
+
+struct AdapterCase {
+    int adapter;
+    int width, height;
+};
+
+class DrawOnEveryAdapter : public ::testing::TestWithParam<AdapterCase> {
+protected:
+    Rig rig{GetParam().adapter};
+    void SetUp() override { enter_graphics(rig.dev); }
+    int32_t line(int x1, int y1, int x2, int y2, int xor_flag = 0, int length = 0,
+                 std::span<const uint8_t> pattern = {}) {
+        return draw_shape(rig.dev, 0, x1, y1, x2, y2, 1, 0, xor_flag, length, pattern);
+    }
+};
+
+TEST_P(DrawOnEveryAdapter, GraphicsScreenHasTheAdaptersSize) {
+    const Frame f = rig.frame();
+    EXPECT_EQ(f.width, GetParam().width);
+    EXPECT_EQ(f.height, GetParam().height);
+    EXPECT_EQ(lit_count(f), 0);
+}
+
+TEST_P(DrawOnEveryAdapter, EndPointOffTheLeftEdgeIsMovedOntoIt) {
+    ASSERT_EQ(line(-100, 50, 100, 50), 0);
+    const Frame f = rig.frame();
+    EXPECT_EQ(lit_count(f, 0, 50, 100, 50), 101);
+    EXPECT_EQ(lit_count(f), 101);
+}
+
+TEST_P(DrawOnEveryAdapter, LineWhollyLeftOfTheScreenRunsDownColumnZero) {
+    ASSERT_EQ(line(-50, 10, -10, 30), 0);
+    const Frame f = rig.frame();
+    EXPECT_EQ(lit_count(f, 0, 10, 0, 30), 21);
+    EXPECT_EQ(lit_count(f), 21);
+}
+
+TEST_P(DrawOnEveryAdapter, EndPointsBeyondTheLowerRightAreClamped) {
+    const int w = GetParam().width, h = GetParam().height;
+    ASSERT_EQ(line(w - 5, h + 40, w + 300, h + 40), 0);
+    const Frame f = rig.frame();
+    EXPECT_EQ(lit_count(f, w - 5, h - 1, w - 1, h - 1), 5);
+    EXPECT_EQ(lit_count(f), 5);
+}
+
+TEST_P(DrawOnEveryAdapter, CoincidentEndsDrawOneDot) {
+    ASSERT_EQ(line(37, 21, 37, 21), 0);
+    const Frame f = rig.frame();
+    EXPECT_NE(f.at(37, 21), 0);
+    EXPECT_EQ(lit_count(f), 1);
+}
+
+// (0, 0) to (10, 3): one dot per column, y = trunc(3x / 10) worked by hand.
+TEST_P(DrawOnEveryAdapter, ShallowLineHasOneDotPerColumn) {
+    ASSERT_EQ(line(0, 0, 10, 3), 0);
+    const std::array<int, 11> y_of_x = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3};
+    const Frame f = rig.frame();
+    for (int x = 0; x <= 10; ++x) EXPECT_NE(f.at(x, y_of_x[x]), 0) << "x = " << x;
+    EXPECT_EQ(lit_count(f), 11);
+}
+
+// (20, 30) to (17, 20): one dot per row, x = trunc(3y / 10) + 20 - 9,
+// worked by hand for y = 20 to 30.
+TEST_P(DrawOnEveryAdapter, SteepLineHasOneDotPerRow) {
+    ASSERT_EQ(line(20, 30, 17, 20), 0);
+    const std::array<int, 11> x_of_y = {17, 17, 17, 17, 18, 18, 18, 19, 19, 19, 20};
+    const Frame f = rig.frame();
+    for (int y = 20; y <= 30; ++y) EXPECT_NE(f.at(x_of_y[y - 20], y), 0) << "y = " << y;
+    EXPECT_EQ(lit_count(f), 11);
+}
+
+TEST_P(DrawOnEveryAdapter, ExclusiveOrBoxOutlineLeavesItsCorners) {
+    ASSERT_EQ(draw_shape(rig.dev, 0, 40, 30, 10, 12, 1, 1, 1, 0, {}), 0);
+    const Frame f = rig.frame();
+    for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{10, 12}, {40, 12}, {10, 30}, {40, 30}}})
+        EXPECT_EQ(f.at(x, y), 0) << x << "," << y;
+    EXPECT_NE(f.at(25, 12), 0);
+    EXPECT_NE(f.at(25, 30), 0);
+    EXPECT_NE(f.at(10, 20), 0);
+    EXPECT_NE(f.at(40, 20), 0);
+    // Two rows of 31, two columns of 19, the four corners out.
+    EXPECT_EQ(lit_count(f), 2 * 31 + 2 * 19 - 2 * 4);
+}
+
+TEST_P(DrawOnEveryAdapter, FilledBoxCoversItsRectangle) {
+    ASSERT_EQ(draw_shape(rig.dev, 0, 5, 6, 2, 3, 1, 2, 0, 0, {}), 0);
+    const Frame f = rig.frame();
+    EXPECT_EQ(lit_count(f, 2, 3, 5, 6), 16);
+    EXPECT_EQ(lit_count(f), 16);
+}
+
+// Pattern F0h: four dots on, four off. A negative length keeps the dash
+// phase of the previous call; a positive one restarts it.
+TEST_P(DrawOnEveryAdapter, NegativePatternLengthContinuesTheDashes) {
+    const std::array<uint8_t, 1> dash = {0xF0};
+    ASSERT_EQ(line(0, 5, 5, 5, 0, 1, dash), 0);    // dots 0..5
+    ASSERT_EQ(line(0, 7, 5, 7, 0, -1, dash), 0);   // dots 6..11
+    ASSERT_EQ(line(0, 9, 5, 9, 0, 1, dash), 0);    // restarted: 0..5
+    const Frame f = rig.frame();
+    const std::array<int, 6> first = {1, 1, 1, 1, 0, 0};
+    const std::array<int, 6> continued = {0, 0, 1, 1, 1, 1};
+    for (int x = 0; x < 6; ++x) {
+        EXPECT_EQ(f.at(x, 5) != 0, first[x] != 0) << x;
+        EXPECT_EQ(f.at(x, 7) != 0, continued[x] != 0) << x;
+        EXPECT_EQ(f.at(x, 9) != 0, first[x] != 0) << x;
+    }
+}
+
+// A 0 pattern bit paints colour 0 without exclusive-or and leaves the pixel
+// alone with it.
+TEST_P(DrawOnEveryAdapter, ZeroPatternBitsPaintBlackOrNothing) {
+    const std::array<uint8_t, 1> alternate = {0xAA};
+    ASSERT_EQ(draw_shape(rig.dev, 0, 0, 0, 7, 1, 1, 2, 0, 0, {}), 0);  // two lit rows
+    ASSERT_EQ(line(0, 0, 7, 0, 0, 1, alternate), 0);
+    ASSERT_EQ(line(0, 1, 7, 1, 1, 1, alternate), 0);
+    const Frame f = rig.frame();
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(f.at(x, 0) != 0, x % 2 == 0) << x;  // 1 bits lit, 0 bits painted dark
+        EXPECT_EQ(f.at(x, 1) != 0, x % 2 == 1) << x;  // 1 bits toggled dark, 0 bits kept lit
+    }
+}
+
+TEST_P(DrawOnEveryAdapter, StatusesOfBadRequests) {
+    const int32_t first_missing_colour = GetParam().adapter == 2 ? 16 : 2;
+    EXPECT_EQ(draw_shape(rig.dev, 0, 0, 0, 5, 5, first_missing_colour, 0, 0, 0, {}), 2);
+    EXPECT_EQ(draw_shape(rig.dev, 0, 0, 0, 5, 5, 1, 3, 0, 0, {}), 3);
+    EXPECT_EQ(draw_shape(rig.dev, 0, 0, 0, 5, 5, -1, 0, 0, 0, {}), 2);
+    EXPECT_EQ(draw_shape(rig.dev, -1, 0, 0, 5, 5, 1, 0, 0, 0, {}), 4);
+    EXPECT_EQ(draw_shape(rig.dev, 2, 0, 0, 5, 5, 1, 0, 0, 0, {}), 4);
+    EXPECT_EQ(lit_count(rig.frame()), 0);
+}
+
+TEST_P(DrawOnEveryAdapter, PolylineUsesTheDrawingColourOnEveryScreen) {
+    set_draw_colour(rig.dev, 5);
+    EXPECT_EQ(rig.dev.draw_colour, GetParam().adapter == 2 ? 5 : 1);
+    const std::array<PixelPoint, 3> points = {{{10, 10}, {20, 10}, {20, 15}}};
+    draw_polyline(rig.dev, 2, points);
+    const Frame f = rig.frame();
+    EXPECT_EQ(lit_count(f), 11 + 6 - 1);
+    draw_polyline(rig.dev, 0, points);  // nothing
+    set_draw_colour(rig.dev, 0);
+    EXPECT_EQ(rig.dev.draw_colour, 0);
+    draw_polyline(rig.dev, 2, points);
+    EXPECT_EQ(lit_count(rig.frame()), 0);
+}
+
+TEST_P(DrawOnEveryAdapter, ClearScreenBlanksTheDrawingAndHomesTheCursor) {
+    ASSERT_EQ(draw_shape(rig.dev, 0, 0, 0, 50, 50, 1, 2, 0, 0, {}), 0);
+    ASSERT_EQ(set_cursor(rig.dev, 10, 20, 0), 0);
+    clear_screen(rig.dev);
+    EXPECT_EQ(lit_count(rig.frame()), 0);
+    const CursorPosition c = get_cursor(rig.dev, 0);
+    EXPECT_EQ(c.row, 1);
+    EXPECT_EQ(c.column, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, DrawOnEveryAdapter,
+                         ::testing::Values(AdapterCase{1, 640, 200}, AdapterCase{2, 640, 350},
+                                           AdapterCase{3, 720, 348}),
+                         [](const auto& info) { return adapter_name(info.param.adapter); });
+
+TEST(DrawShape, TextModeDrawsNothing) {
+    Rig rig{2};
+    EXPECT_EQ(draw_shape(rig.dev, 0, 0, 0, 10, 10, 1, 0, 0, 0, {}), 1);
+    const Frame f = rig.frame();
+    const auto text = displayed_text(rig.machine);
+    for (const auto& line : text) EXPECT_EQ(line, std::string(80, ' '));
+    EXPECT_EQ(f.width, 640);
+}
+
+TEST(DrawShape, EgaDrawsInItsSixteenColours) {
+    Rig rig{2};
+    enter_graphics(rig.dev);
+    ASSERT_EQ(draw_shape(rig.dev, 0, 0, 0, 3, 0, 13, 0, 0, 0, {}), 0);
+    ASSERT_EQ(draw_shape(rig.dev, 1, 0, 0, 3, 0, 5, 0, 0, 0, {}), 0);  // second page, not shown
+    ASSERT_EQ(draw_shape(rig.dev, 0, 2, 0, 3, 0, 6, 0, 1, 0, {}), 0);  // 13 xor 6 = 11
+    const Frame f = rig.frame();
+    EXPECT_EQ(f.at(0, 0), 13);
+    EXPECT_EQ(f.at(2, 0), 11);
+    EXPECT_EQ(f.palette[13], (Rgb{170, 85, 0}));   // brown
+    EXPECT_EQ(f.palette[11], (Rgb{170, 0, 0}));    // red
+    EXPECT_EQ(lit_count(f), 4);
+}
+
+}  // namespace
+}  // namespace skelmar::test
