@@ -2,7 +2,7 @@
 //
 // The display list never touches the graphics device directly: it calls
 // these operations, which the program wires to the graphics device layer
-// (device_picture_screen.hpp) and tests replace with a recorder. Pixel
+// (picture_device.hpp) and tests replace with a recorder. Pixel
 // coordinates: integer x to the right, y downwards, origin at the top-left
 // pixel; colours are scene palette indices 0 to 15.
 #pragma once
