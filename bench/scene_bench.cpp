@@ -6,6 +6,10 @@
 #include <filesystem>
 
 #include "../tests/scene/fixed_scene.hpp"
+#include "device/device_state.hpp"
+#include "platform/machine.hpp"
+#include "scene/picture.hpp"
+#include "scene/picture_device.hpp"
 #include "scene/picture_screen.hpp"
 
 namespace skelmar {
@@ -83,6 +87,47 @@ void BM_DrawListTraversal(benchmark::State& st) {
     st.counters["points"] = fs.list->point_count;
 }
 BENCHMARK(BM_DrawListTraversal)->Unit(benchmark::kMicrosecond);
+
+class NoStatusLines : public StatusLineHook {
+public:
+    void clear_status_lines() override {}
+    void write_status_lines() override {}
+};
+
+// Drawing the full scene's list on the emulated EGA screen, dot by dot
+// through the video service (a screen cleared each time first, as for a list
+// of 150 points or more).
+void BM_DrawListOnEga(benchmark::State& st) {
+    test::FixedScene fs;
+    set_up(fs, 0.2f, 8);
+    test::build_fixed_scene(fs);
+    Machine machine(true);
+    DeviceState dev(machine, fs.state->display);
+    DevicePictureScreen screen(dev);
+    NoStatusLines status;
+    replace_picture(*fs.list, screen, status, fs.state->view, 0);
+    for (auto _ : st) {
+        replace_picture(*fs.list, screen, status, fs.state->view, 0);
+    }
+    st.counters["points"] = fs.list->point_count;
+}
+BENCHMARK(BM_DrawListOnEga)->Unit(benchmark::kMicrosecond);
+
+// One whole pass of the picture stages for the full scene: build and replace.
+void BM_BuildAndDrawFullScene(benchmark::State& st) {
+    test::FixedScene fs;
+    set_up(fs, 0.2f, 8);
+    Machine machine(true);
+    DeviceState dev(machine, fs.state->display);
+    DevicePictureScreen screen(dev);
+    NoStatusLines status;
+    for (auto _ : st) {
+        test::build_fixed_scene(fs);
+        replace_picture(*fs.list, screen, status, fs.state->view, 0);
+    }
+    st.counters["points"] = fs.list->point_count;
+}
+BENCHMARK(BM_BuildAndDrawFullScene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace skelmar
