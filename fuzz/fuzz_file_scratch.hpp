@@ -12,8 +12,14 @@
 
 namespace skelmar::fuzzing {
 
+// Memory-backed /dev/shm where there is one: writing a file per input to a
+// disk-backed folder makes the targets many times slower.
 inline std::string scratch_file(const char* target) {
-    return (std::filesystem::temp_directory_path() /
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
+                                                         : std::filesystem::temp_directory_path();
+    return (folder /
             (std::string("skelmar_fuzz_") + target + "_" + std::to_string(::getpid())))
         .string();
 }
