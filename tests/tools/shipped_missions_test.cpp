@@ -1,0 +1,182 @@
+// The shipped missions: one is regenerated from its recipe and must come
+// out byte for byte as shipped; every shipped mission is read back with the
+// viewer's own readers (span, identifiers, record coverage of the span,
+// satellite positions against the mean-element model).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "control/program_stop.hpp"
+#include "ephemeris/body_ephemeris_list.hpp"
+#include "ephemeris/body_position.hpp"
+#include "ephemeris/free_format_input.hpp"
+#include "ephemeris/spacecraft_ephemeris.hpp"
+#include "mission_builder.hpp"
+#include "mission_context.hpp"
+#include "mission_report.hpp"
+
+namespace skelmar::builder {
+namespace {
+
+const std::string shipped = SKELMAR_SOURCE_DIR "/missions";
+const std::string unpacked = SKELMAR_BINARY_DIR "/missions";  // shipped files with the star file unpacked
+
+std::vector<uint8_t> bytes_of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string fresh_directory(const std::string& name) {
+    const std::filesystem::path p = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    return p.string();
+}
+
+// The missions whose recipes are shipped.
+std::vector<std::string> shipped_missions() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(shipped + "/recipes"))
+        if (e.path().extension() == ".recipe") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ShippedMissions, V2nRegeneratesByteForByte) {
+    const std::string out = fresh_directory("skelmar_regenerate_v2n");
+    MissionContext m;
+    BuiltMission built;
+    MissionReport report;
+    std::string error;
+    ASSERT_TRUE(load_mission_context(shipped + "/recipes/v2n.recipe", SKELMAR_SOURCE_DIR "/tools/data",
+                                     "/usr/share/kstars", out, m, error))
+        << error;
+    ASSERT_TRUE(build_mission_files(m, built, error)) << error;
+    ASSERT_TRUE(make_mission_report(m, built, report, error)) << error;
+    std::ofstream(out + "/" + mission_file_names("v2n").report, std::ios::binary) << report.text;
+    std::vector<std::string> notes;
+    ASSERT_TRUE(build_shared_files(SKELMAR_SOURCE_DIR "/tools/data", "/usr/share/kstars/stars.dat", out, notes, error))
+        << error;
+    const MissionFileNames n = mission_file_names("v2n");
+    for (const std::string& f : {n.control, n.list, n.earth, n.planet, n.satellites, n.spacecraft, n.constants,
+                                 n.report, std::string(landmark_file_name), std::string(large_star_file_name)}) {
+        EXPECT_EQ(bytes_of(out + "/" + f), bytes_of(shipped + "/" + f)) << f << " differs from the shipped file";
+    }
+    EXPECT_EQ(bytes_of(out + "/" + cell_star_file_name), bytes_of(unpacked + "/" + cell_star_file_name))
+        << "the cell star file differs from the one unpacked from missions/stars5.tar.gz";
+    std::filesystem::remove_all(out);
+}
+
+// The control file names the files the mission ships, in the viewer's own
+// free-format reading.
+TEST(ShippedMissions, ControlFilesNameShippedFiles) {
+    for (const std::string& name : shipped_missions()) {
+        SCOPED_TRACE(name);
+        const std::string path = unpacked + "/" + name + ".ctr";
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in) << path;
+        FreeFormatInput input(path, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        const std::string code = input.require_text("mission code", 4);
+        EXPECT_TRUE(code == "vgr1" || code == "vgr2" || code == "gll" || code == "st" || code == "gio") << code;
+        const int32_t body = input.require_integer("body number");
+        EXPECT_TRUE((body >= 5 && body <= 8) || body == 15) << body;
+        for (int i = 0; i < 3; ++i) EXPECT_GT(input.require_real("frame width"), 0.0);
+        for (const char* what : {"star file", "large star file", "list", "spacecraft", "constants", "landmarks"}) {
+            const std::string file = input.require_text(what);
+            if (file != "none") {
+                EXPECT_TRUE(std::filesystem::exists(unpacked + "/" + file)) << what << " " << file;
+            }
+        }
+    }
+}
+
+// Read back through the viewer's evaluation: the span message, the
+// satellite identifiers, every table answering across the whole span (a
+// request outside an Earth or planet record would stop the program), and the
+// satellites within 1 km of the model at pseudo-random times (the far moons,
+// stored as 32-bit numbers beyond 4 million km, within 3 units in the last
+// place of their distance).
+TEST(ShippedMissions, FilesReadBackOverTheWholeSpan) {
+    for (const std::string& name : shipped_missions()) {
+        SCOPED_TRACE(name);
+        MissionContext m;
+        std::string error;
+        ASSERT_TRUE(load_mission_context(shipped + "/recipes/" + name + ".recipe", SKELMAR_SOURCE_DIR "/tools/data",
+                                         "/usr/share/kstars", unpacked, m, error))
+            << error;
+        const MissionFileNames n = mission_file_names(name);
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(unpacked);
+        try {
+            EphemerisState s;
+            open_body_ephemerides(s, n.list);
+            double now = 0;
+            const SpacecraftSpan span = open_spacecraft_ephemeris(s, n.spacecraft, now);
+            EXPECT_NEAR(span.span_start, m.span_start, 1e-6);
+            EXPECT_NEAR(span.span_end, m.span_end, 0.05);  // f32 seconds after the start
+            EXPECT_EQ(now, span.span_start);
+            EXPECT_LE(s.spacecraft.count, 500);
+            if (!m.moons.empty() && !m.is_comet) {
+                const SatelliteList list = open_satellite_ephemeris(s);
+                ASSERT_EQ(list.count, static_cast<int32_t>(m.moons.size()));
+                for (int32_t j = 0; j < list.count; ++j)
+                    EXPECT_EQ(list.identifiers[static_cast<std::size_t>(j)], 100 * m.body_number + j + 1);
+            }
+            uint64_t state = 99;
+            double worst_near = 0, worst_far = 0;
+            for (int i = 0; i <= 3000; ++i) {
+                // The whole span in even steps, then pseudo-random times.
+                double t = span.span_start + (span.span_end - span.span_start) * (i / 1000.0);
+                if (i > 1000) {
+                    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+                    t = span.span_start + (span.span_end - span.span_start) * ((state >> 11) / 9007199254740992.0);
+                }
+                if (i == 1000) t = span.span_end;
+                Vec3d earth{}, body{}, craft{};
+                get_body_position(s, earth_identifier, t, earth);
+                get_body_position(s, m.body_number, t, body);
+                get_body_position(s, spacecraft_identifier, t, craft);
+                EXPECT_GT(std::sqrt(earth[0] * earth[0] + earth[1] * earth[1] + earth[2] * earth[2]), 1.4e8);
+                if (m.is_comet) continue;
+                for (const SatelliteElements& e : m.moons) {
+                    Vec3d p{9e9, 9e9, 9e9};
+                    get_body_position(s, e.identifier, t, p);
+                    const V3 model = satellite_position_b1950(e, t);
+                    const double d = std::sqrt((p[0] - model[0]) * (p[0] - model[0]) +
+                                               (p[1] - model[1]) * (p[1] - model[1]) +
+                                               (p[2] - model[2]) * (p[2] - model[2]));
+                    if (e.a_km * (1 + e.e) < 4.2e6)
+                        worst_near = std::fmax(worst_near, d);
+                    else
+                        worst_far = std::fmax(worst_far, d / (3 * e.a_km * (1 + e.e) * std::ldexp(1.0, -24)));
+                }
+            }
+            EXPECT_LT(worst_near, 1.0) << "km";
+            EXPECT_LT(worst_far, 1.0) << "in units of 3 ulp";
+        } catch (const ProgramStop& stop) {
+            ADD_FAILURE() << (stop.lines.empty() ? std::string("stopped") : stop.lines.front());
+        }
+        std::filesystem::current_path(previous);
+    }
+}
+
+// Every report says its checks are within the limits (closest approach to
+// the planet within 60 s and 1 %, moon passes within 5 %).
+TEST(ShippedMissions, ReportsShowEveryCheckWithinItsLimits) {
+    for (const std::string& name : shipped_missions()) {
+        SCOPED_TRACE(name);
+        const std::vector<uint8_t> b = bytes_of(shipped + "/" + name + "_report.txt");
+        const std::string text(b.begin(), b.end());
+        EXPECT_NE(text.find("Result: every check within its limit"), std::string::npos);
+        EXPECT_EQ(text.find("OUTSIDE"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace skelmar::builder

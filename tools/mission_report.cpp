@@ -1,0 +1,172 @@
+#include "mission_report.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "control/program_stop.hpp"
+#include "ephemeris/body_position.hpp"
+#include "ephemeris/spacecraft_ephemeris.hpp"
+
+namespace skelmar::builder {
+
+namespace {
+std::string line(const char* format, double a = 0, double b = 0, double c = 0, double d = 0, double e = 0) {
+    char buf[320];
+    std::snprintf(buf, sizeof buf, format, a, b, c, d, e);
+    return std::string(buf) + "\n";
+}
+
+V3 from(const Vec3d& v) { return {v[0], v[1], v[2]}; }
+
+// Closest approach on the files: 10 s scan, then golden section (60 steps).
+Approach file_approach(EphemerisState& s, int32_t target, double t0, double t1) {
+    auto distance = [&](double t) {
+        Vec3d craft{}, body{};
+        get_body_position(s, spacecraft_identifier, t, craft);
+        if (target > 100) get_body_position(s, target, t, body);
+        return norm(from(craft) - from(body));
+    };
+    Approach best{t0, distance(t0)};
+    for (double t = t0; t <= t1; t += 10) {
+        const double d = distance(t);
+        if (d < best.distance_km) best = {t, d};
+    }
+    double lo = std::fmax(t0, best.time - 10), hi = std::fmin(t1, best.time + 10);
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    for (int i = 0; i < 60; ++i) {
+        const double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
+        if (distance(a) < distance(b))
+            hi = b;
+        else
+            lo = a;
+    }
+    const double t = 0.5 * (lo + hi);
+    const double d = distance(t);
+    if (d < best.distance_km) best = {t, d};
+    return best;
+}
+
+// Deterministic pseudo-random fractions in [0, 1) (a fixed linear
+// congruential sequence, so the report is the same on every run).
+struct Fractions {
+    uint64_t state = 12345;
+    double next() {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state >> 11) / 9007199254740992.0;
+    }
+};
+}  // namespace
+
+bool make_mission_report(const MissionContext& m, const BuiltMission& built, MissionReport& out, std::string& error) {
+    out = MissionReport{};
+    const MissionFileNames names = mission_file_names(m.name);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::string& r = out.text;
+    try {
+        std::filesystem::current_path(m.out_dir);
+        EphemerisState s;
+        open_body_ephemerides(s, names.list);
+        double now = 0;
+        const SpacecraftSpan span = open_spacecraft_ephemeris(s, names.spacecraft, now);
+        if (!m.moons.empty() && !m.is_comet) open_satellite_ephemeris(s);
+        r += "Mission " + m.name + ": " + m.recipe.text("title") + "\n";
+        r += "Control file " + names.control + ", mission code " + m.mission_code + ", central body " +
+             std::to_string(m.body_number) + "\n\n";
+        const UtcFields a = utc_from_et(span.span_start), b = utc_from_et(span.span_end);
+        r += "Span (UTC): " + format_utc(a) + " to " + format_utc(b) + "\n";
+        r += line("Spacecraft file: %.0f samples, largest difference from the model under linear interpolation "
+                  "%.3f km",
+                  built.spacecraft_samples, built.spacecraft_max_error_km);
+        r += "\n";
+
+        r += "Closest approaches, read back from the files (UTC; distances from the centre):\n";
+        auto report = [&](const std::string& what, int32_t target, bool has_time, double t_pub, double d_pub,
+                          bool planet) {
+            const Approach ap = file_approach(s, target, span.span_start, span.span_end);
+            ReportCheck c;
+            c.what = what;
+            c.model_time = ap.time;
+            c.model_distance_km = ap.distance_km;
+            c.published_time = t_pub;
+            c.published_distance_km = d_pub;
+            c.has_time = has_time;
+            const double rel = (ap.distance_km - d_pub) / d_pub;
+            const bool time_ok = !has_time || !planet || std::fabs(ap.time - t_pub) <= 60.0;
+            const bool dist_ok = std::fabs(rel) <= (planet ? 0.01 : 0.05);
+            c.within_limits = time_ok && dist_ok;
+            out.all_within_limits = out.all_within_limits && c.within_limits;
+            r += "  " + what + ": " + format_utc(utc_from_et(ap.time)) + line(", %.1f km", ap.distance_km);
+            r += "    published: " + (has_time ? format_utc(utc_from_et(t_pub)) : std::string("time not published")) +
+                 line(", %.1f km", d_pub);
+            if (has_time)
+                r += line("    difference: %.1f s, %.3f %% of the distance", ap.time - t_pub, 100 * rel);
+            else
+                r += line("    difference: %.3f %% of the distance", 100 * rel);
+            r += std::string("    ") + (c.within_limits ? "within" : "OUTSIDE") +
+                 (planet ? " the limits (60 s, 1 %)\n" : " the limit (5 %)\n");
+            out.checks.push_back(c);
+        };
+        report(m.is_comet ? "comet nucleus" : "central body", m.body_number, true, m.ca_time,
+               m.ca_distance_km, true);
+        for (const MoonFact& mf : m.moon_facts) {
+            std::string name = std::to_string(mf.identifier);
+            for (const SatelliteElements& e : m.moons)
+                if (e.identifier == mf.identifier) name = e.name + " (" + name + ")";
+            report(name, mf.identifier, mf.has_time, mf.time_et, mf.distance_km, false);
+        }
+
+        // Files against the models at fixed pseudo-random times in the span.
+        Fractions f;
+        double worst_craft = 0, worst_sat = 0, worst_planet_arcsec = 0;
+        std::vector<double> worst_each(m.moons.size(), 0.0);
+        for (int i = 0; i < 2000; ++i) {
+            const double t = span.span_start + f.next() * (span.span_end - span.span_start);
+            Vec3d craft{};
+            get_body_position(s, spacecraft_identifier, t, craft);
+            worst_craft = std::fmax(worst_craft, norm(from(craft) - built.trajectory.position(t)));
+            for (std::size_t k = 0; k < m.moons.size(); ++k) {
+                Vec3d p{};
+                get_body_position(s, m.moons[k].identifier, t, p);
+                const double d = norm(from(p) - satellite_position_b1950(m.moons[k], t));
+                worst_each[k] = std::fmax(worst_each[k], d);
+                worst_sat = std::fmax(worst_sat, d);
+            }
+            Vec3d earth{}, body{};
+            get_body_position(s, earth_identifier, t, earth);
+            get_body_position(s, m.body_number, t, body);
+            const V3 seen_file = from(body) - from(earth);
+            const V3 seen_model = m.body_heliocentric(t) - m.earth_heliocentric(t);
+            const double c = dot(unit(seen_file), unit(seen_model));
+            const double angle = std::atan2(norm(cross(unit(seen_file), unit(seen_model))), c);
+            worst_planet_arcsec = std::fmax(worst_planet_arcsec, angle / arcsec);
+        }
+        r += "\nFiles against the models (2000 fixed pseudo-random times in the span):\n";
+        r += line("  spacecraft: largest difference %.3f km", worst_craft);
+        if (!m.moons.empty()) r += line("  satellites: largest difference %.3f km", worst_sat);
+        r += line("  central body seen from the Earth: largest direction difference %.4f arcsec",
+                  worst_planet_arcsec);
+        r += line("  sample steps: Earth %.0f s, central body %.0f s", built.earth_step_s, built.planet_step_s);
+        for (std::size_t i = 0; i < m.moons.size(); ++i)
+            r += "  " + m.moons[i].name + line(": sample step %.1f s, largest difference from the model %.3f km",
+                                                built.satellite_steps_s[i], worst_each[i]);
+
+        r += "\nTrajectory:\n";
+        for (const std::string& d : built.trajectory.description) r += "  " + d + "\n";
+        if (!m.notes.empty()) {
+            r += "\nAssumptions:\n";
+            for (const std::string& n : m.notes) r += "  " + n + "\n";
+        }
+        r += std::string("\nResult: ") + (out.all_within_limits ? "every check within its limit\n"
+                                                                  : "SOME CHECKS OUTSIDE THEIR LIMITS\n");
+    } catch (const ProgramStop& stop) {
+        std::filesystem::current_path(previous);
+        error = "reading back " + m.name + ":";
+        for (const std::string& l : stop.lines) error += l;
+        return false;
+    }
+    std::filesystem::current_path(previous);
+    return true;
+}
+
+}  // namespace skelmar::builder

@@ -1,0 +1,47 @@
+// Mean-element model of a natural satellite: a Kepler ellipse on a fixed
+// reference plane (the satellite's local Laplace plane, the planet's equator,
+// or the J2000 ecliptic), whose argument of periapsis advances and whose
+// node turns at the tabulated precession periods.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "builder_math.hpp"
+
+namespace skelmar::builder {
+
+struct SatelliteElements {
+    std::string name;
+    int identifier = 0;            // 100 x planet number + satellite number
+    double epoch_jd = 0;           // TT (taken as ephemeris time)
+    double a_km = 0, e = 0;
+    double w_deg = 0, M_deg = 0, i_deg = 0, node_deg = 0;
+    double n_deg_per_day = 0;
+    double Pw_years = 0;           // 0: the periapsis does not turn
+    double Pnode_years = 0;        // 0: the node does not turn
+    // Reference plane: pole (J2000 equatorial unit vector); the node is
+    // counted from the plane's ascending node on the J2000 equator.
+    V3 plane_pole_j2000{0, 0, 1};
+};
+
+// Planet-centred position, km, mean equator and equinox B1950, at ephemeris
+// seconds t from 1950. Node rate -360 / Pnode deg per year for prograde orbits
+// and +360 / Pnode for retrograde ones (regression against the orbital
+// motion); periapsis rate +360 / Pw; Julian years of 365.25 days.
+V3 satellite_position_b1950(const SatelliteElements& s, double t);
+
+// Builds the elements of the moons of one planet from the fact tables
+// (satellite_mean_elements.csv, body_physical.csv, gm.csv in data_dir),
+// satellites 1..count of planet planet_number (identifiers 100 x planet + k,
+// listed in that order). Missing mean motions come from Kepler's third law
+// with the planet's GM; a missing epoch is taken as 2000 January 1.5 TT;
+// rows on "equatorial" planes use the planet's pole (Uranus: the pole on the
+// side of the orbital angular momentum); rows with no plane use the J2000
+// ecliptic. notes receives one line per such assumption. Returns false with
+// error when a row is missing.
+bool load_planet_satellites(const std::string& data_dir, int planet_number, int count,
+                            std::vector<SatelliteElements>& out, std::vector<std::string>& notes,
+                            std::string& error);
+
+}  // namespace skelmar::builder
