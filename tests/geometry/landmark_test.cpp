@@ -146,6 +146,14 @@ TEST(LandmarkFile, ReadsRecordsUntilTheEndOrAZeroIdentifier) {
     EXPECT_EQ(table.marks[2][0].number, 8);
     EXPECT_EQ(table.count[3], 1);
     EXPECT_EQ(table.marks[3][0].number, 7);
+
+    // A file with no records, or only blank lines, gives no landmarks.
+    for (const char* text : {"", "\n\n  \n"}) {
+        LandmarkTable empty;
+        FreeFormatInput none("empty.lmk", text);
+        EXPECT_NO_THROW(read_landmarks(none, empty, circles, m.mission, m.constants));
+        for (const int32_t c : empty.count) EXPECT_EQ(c, 0);
+    }
 }
 
 struct BadFile {
