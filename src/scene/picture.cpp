@@ -4,11 +4,13 @@ namespace skelmar {
 
 void replace_picture(DisplayList& list, PictureScreen& screen, StatusLineHook& status,
                      const ViewSettings& view, int32_t graphics_lost) {
-    if (list.picture_shown && view.erase_previous != 0) {
-        if (graphics_lost == 1) {
-            // The text screen replaced the picture: start a fresh graphics screen.
-            screen.enter_graphics();
-        } else if (list.previous_erase_previous == 0) {
+    if (list.picture_shown && graphics_lost == 1) {
+        // The text screen replaced the picture: start a fresh graphics screen.
+        // With trace on as well, since nothing can be drawn on a text screen
+        // (the command dispatcher switches trace off in that case anyway).
+        screen.enter_graphics();
+    } else if (list.picture_shown && view.erase_previous != 0) {
+        if (list.previous_erase_previous == 0) {
             // Traced pictures overlap; they cannot be erased line by line.
             screen.clear_and_show_panel();
         } else if (list.point_count < erase_point_limit) {

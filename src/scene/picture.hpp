@@ -12,8 +12,9 @@ namespace skelmar {
 // The end of every scene. Removes the previous picture by the cheapest safe
 // means, draws the list and writes the status lines:
 //  - no picture shown yet: nothing to remove;
+//  - graphics_lost 1 (a command used the text screen) -> enter_graphics,
+//    whatever the trace setting: a picture cannot be drawn on the text screen;
 //  - trace off (view.erase_previous nonzero):
-//      graphics_lost 1 (a command used the text screen) -> enter_graphics;
 //      previous picture drawn with trace on -> clear_and_show_panel;
 //      new list below 150 points -> erase the previous picture line by line,
 //        and blank the status lines if labels were just switched off;

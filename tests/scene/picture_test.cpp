@@ -89,9 +89,12 @@ TEST_F(ReplacePictureTest, TextScreenUseEntersGraphicsAgain) {
     show(10, 1);
     EXPECT_EQ(screen.screen_calls(), std::vector<std::string>{"enter"});
     EXPECT_EQ(erased_polylines(), 0);
-    // Trace on keeps everything, even after the text screen was used.
+    // Trace on cannot keep a picture the text screen has replaced: graphics
+    // is entered again (the dispatcher also switches trace off then).
     view.erase_previous = 0;
     show(10, 1);
+    EXPECT_EQ(screen.screen_calls(), std::vector<std::string>{"enter"});
+    show(10);
     EXPECT_TRUE(screen.screen_calls().empty());
 }
 
