@@ -1,6 +1,5 @@
 #include "ephemeris/free_format_input.hpp"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -54,14 +53,12 @@ FreeFormatInput FreeFormatInput::open(const std::string& file_name) {
     return FreeFormatInput(file_name, std::move(text));
 }
 
-bool FreeFormatInput::next_token(std::string& token, bool& quoted) {
+FreeFormatInput::Token FreeFormatInput::next_token(std::string& token) {
     token.clear();
-    quoted = false;
     while (position_ < text_.size() && is_separator(text_[position_])) ++position_;
-    if (position_ >= text_.size()) return false;
+    if (position_ >= text_.size()) return Token::end_of_file;
     const char first = text_[position_];
     if (first == '\'' || first == '"') {
-        quoted = true;
         ++position_;
         while (position_ < text_.size()) {
             const char c = text_[position_];
@@ -72,36 +69,36 @@ bool FreeFormatInput::next_token(std::string& token, bool& quoted) {
                     continue;
                 }
                 ++position_;
-                return true;
+                return Token::quoted_value;
             }
             // A quoted value runs on over a line end, which is not part of it.
             if (c != '\n' && !(c == '\r' && position_ + 1 < text_.size() && text_[position_ + 1] == '\n'))
                 token += c;
             ++position_;
         }
-        // The file ended inside the quotes: report it as a value of the wrong kind.
-        quoted = false;
-        token = "\n";
-        return true;
+        return Token::unclosed_quote;
     }
     while (position_ < text_.size() && !is_separator(text_[position_])) token += text_[position_++];
-    return true;
+    return Token::value;
 }
 
 ReadResult<std::string> FreeFormatInput::read_text() {
     std::string token;
-    bool quoted = false;
-    if (!next_token(token, quoted)) return {ReadStatus::end_of_file, {}};
-    if (!quoted && token == "\n") return {ReadStatus::wrong_kind, {}};
+    switch (next_token(token)) {
+    case Token::end_of_file: return {ReadStatus::end_of_file, {}};
+    case Token::unclosed_quote: return {ReadStatus::wrong_kind, {}};
+    case Token::value:
+    case Token::quoted_value: break;
+    }
     ++values_read_;
     return {ReadStatus::ok, std::move(token)};
 }
 
 ReadResult<int32_t> FreeFormatInput::read_integer() {
     std::string token;
-    bool quoted = false;
-    if (!next_token(token, quoted)) return {ReadStatus::end_of_file, 0};
-    if (quoted) return {ReadStatus::wrong_kind, 0};
+    const Token kind = next_token(token);
+    if (kind == Token::end_of_file) return {ReadStatus::end_of_file, 0};
+    if (kind != Token::value) return {ReadStatus::wrong_kind, 0};
     std::size_t i = 0;
     bool negative = false;
     if (i < token.size() && (token[i] == '+' || token[i] == '-')) negative = token[i++] == '-';
@@ -120,12 +117,11 @@ ReadResult<int32_t> FreeFormatInput::read_integer() {
 
 ReadResult<double> FreeFormatInput::read_real() {
     std::string token;
-    bool quoted = false;
-    if (!next_token(token, quoted)) return {ReadStatus::end_of_file, 0.0};
-    if (quoted) return {ReadStatus::wrong_kind, 0.0};
+    const Token kind = next_token(token);
+    if (kind == Token::end_of_file) return {ReadStatus::end_of_file, 0.0};
+    if (kind != Token::value) return {ReadStatus::wrong_kind, 0.0};
     const std::string number = normalised_real(token);
     if (number.empty()) return {ReadStatus::wrong_kind, 0.0};
-    errno = 0;
     char* end = nullptr;
     const double value = std::strtod(number.c_str(), &end);
     if (end != number.c_str() + number.size() || !std::isfinite(value)) return {ReadStatus::wrong_kind, 0.0};

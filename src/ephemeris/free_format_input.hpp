@@ -60,10 +60,11 @@ public:
     int32_t values_read() const { return values_read_; }  // values returned with status ok
 
 private:
-    // Finds the next value; returns false at end of file. On success the
-    // value's raw characters (quotes removed, doubled quotes undone) are in
-    // `token` and `quoted` says whether it was quoted.
-    bool next_token(std::string& token, bool& quoted);
+    enum class Token { value, quoted_value, unclosed_quote, end_of_file };
+
+    // Finds the next value. Its characters (quotes removed, doubled quotes
+    // undone) are left in `token`.
+    Token next_token(std::string& token);
 
     std::string file_name_;
     std::string text_;
