@@ -33,7 +33,7 @@ struct WindowHost::Impl {
     bool script_playing = false;
     bool paused = false;
     Clock::time_point last_present{};
-    Clock::time_point swallow_text_until{};
+    bool swallow_next_text = false;  // the text of the key that let a paused script go on
 
     explicit Impl(const WindowSettings& s)
         : settings(s), player(s.script, s.monitor, s.shot_scale), script_playing(!s.script.empty()) {}
@@ -145,40 +145,43 @@ RgbImage WindowHost::read_pixels() {
 }
 
 void WindowHost::handle_events(Machine& machine) {
-    Impl& w = *impl_;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        std::optional<PcKey> key;
-        switch (event.type) {
-            case SDL_QUIT:
-                throw HostQuit{0, ""};
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw HostQuit{0, ""};
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                    event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                    redraw();
-                }
+    while (SDL_PollEvent(&event)) handle_event(machine, event);
+}
+
+void WindowHost::handle_event(Machine& machine, const SDL_Event& event) {
+    Impl& w = *impl_;
+    std::optional<PcKey> key;
+    const bool swallow_text = w.swallow_next_text && event.type == SDL_TEXTINPUT;
+    w.swallow_next_text = false;
+    switch (event.type) {
+        case SDL_QUIT:
+            throw HostQuit{0, ""};
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw HostQuit{0, ""};
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                redraw();
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (w.paused) {
+                // Any key lets a paused script go on; its character is not typed.
+                w.paused = false;
+                w.swallow_next_text = true;
+                SDL_SetWindowTitle(w.window, w.settings.title.c_str());
                 break;
-            case SDL_KEYDOWN:
-                if (w.paused) {
-                    // Any key lets a paused script go on; its character is not typed.
-                    w.paused = false;
-                    w.swallow_text_until = Clock::now() + std::chrono::milliseconds(100);
-                    SDL_SetWindowTitle(w.window, w.settings.title.c_str());
-                    break;
-                }
-                key = key_for_sdl_keydown(event.key.keysym.sym, event.key.keysym.mod);
-                break;
-            case SDL_TEXTINPUT:
-                if (Clock::now() < w.swallow_text_until) break;
-                key = key_for_sdl_text(event.text.text);
-                break;
-            default:
-                break;
-        }
-        // While the script plays, the person's keys are not mixed into it.
-        if (key && !w.script_playing) machine.keyboard().push(KeyEvent{key->character, key->scan_code});
+            }
+            key = key_for_sdl_keydown(event.key.keysym.sym, event.key.keysym.mod);
+            break;
+        case SDL_TEXTINPUT:
+            if (swallow_text) break;
+            key = key_for_sdl_text(event.text.text);
+            break;
+        default:
+            break;
     }
+    // While the script plays, the person's keys are not mixed into it.
+    if (key && !w.script_playing) machine.keyboard().push(KeyEvent{key->character, key->scan_code});
 }
 
 void WindowHost::on_keyboard_idle(Machine& machine, int empty_answers_in_a_row) {
@@ -204,7 +207,12 @@ void WindowHost::on_keyboard_idle(Machine& machine, int empty_answers_in_a_row) 
                 break;
         }
     }
-    if (machine.keyboard().empty()) SDL_WaitEventTimeout(nullptr, idle_wait_ms);
+    if (machine.keyboard().empty()) {
+        // Sleep until the window has something to say, but not for long: a
+        // program may poll for a key and do other work in between.
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, idle_wait_ms)) handle_event(machine, event);
+    }
 }
 
 }  // namespace skelmar

@@ -11,6 +11,8 @@
 #include "host/script_player.hpp"
 #include "platform/host_port.hpp"
 
+union SDL_Event;
+
 namespace skelmar {
 
 struct WindowSettings {
@@ -52,6 +54,7 @@ private:
     struct Impl;
     explicit WindowHost(std::unique_ptr<Impl> impl);
     void handle_events(Machine& machine);
+    void handle_event(Machine& machine, const ::SDL_Event& event);
     void redraw();
     std::unique_ptr<Impl> impl_;
 };

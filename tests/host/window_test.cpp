@@ -74,6 +74,7 @@ TEST(Window, ShowsTheEgaPictureTakesKeysAndClosesCleanly) {
 
     WindowSettings settings;
     settings.scale = 1;  // 640 x 480
+    settings.script = parse_key_script("{wait}q").items;
     std::string problem;
     std::unique_ptr<WindowHost> host = WindowHost::open(settings, problem);
     ASSERT_TRUE(host) << problem;
@@ -107,8 +108,22 @@ TEST(Window, ShowsTheEgaPictureTakesKeysAndClosesCleanly) {
     const std::uint8_t* above = shown.pixel(320, 60);  // page row 44: background
     EXPECT_EQ((Rgb{above[0], above[1], above[2]}), expected[0]);
 
-    // Key events become PC key pairs in the keyboard buffer.
+    // The script pauses at {wait} until the person presses a key, which is
+    // not typed; then the script's own key follows.
+    host->on_keyboard_idle(machine, waiting_answers);
+    EXPECT_TRUE(machine.keyboard().empty());
     SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&event);
+    host->on_keyboard_idle(machine, waiting_answers + 1);
+    ASSERT_EQ(machine.keyboard().size(), 1u);
+    EXPECT_EQ(machine.keyboard().pop(), (KeyEvent{'q', 0x10}));
+    host->on_keyboard_idle(machine, waiting_answers);  // the script is over: the person types now
+    EXPECT_TRUE(machine.keyboard().empty());
+
+    // Key events become PC key pairs in the keyboard buffer.
+    event = SDL_Event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = SDLK_F1;
     event.key.keysym.mod = KMOD_LSHIFT;
