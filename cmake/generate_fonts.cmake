@@ -10,7 +10,6 @@ add_executable(skelmar_fontgen ${CMAKE_CURRENT_LIST_DIR}/fontgen/fontgen.cpp)
 target_link_libraries(skelmar_fontgen PRIVATE ZLIB::ZLIB)
 
 set(skelmar_glyphs_cpp ${CMAKE_BINARY_DIR}/generated/cp437_glyphs.cpp)
-file(GLOB skelmar_console_fonts ${SKELMAR_CONSOLE_FONT_DIR}/*.psf.gz)
 add_custom_command(
   OUTPUT ${skelmar_glyphs_cpp}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
