@@ -1,6 +1,8 @@
 // Reading keys through the keyboard service (interrupt 16h).
 #include "device/keyboard_input.hpp"
 
+#include "device/graphics_device.hpp"
+
 namespace skelmar {
 
 KeyPoll poll_key(DeviceState& dev) {
@@ -14,9 +16,14 @@ KeyPoll poll_key(DeviceState& dev) {
     return {character, r.ah(), character == 0 ? 2 : 1};
 }
 
+// Ends with a read of the video state, which changes nothing on the screen
+// but starts the keyboard service's run of empty answers afresh: two flushes
+// in a row then never look like a program waiting for a key, so a host never
+// hands a scripted key to a flush.
 void flush_keyboard(DeviceState& dev) {
     while (poll_key(dev).status != 0) {
     }
+    read_video_mode(dev);
 }
 
 // The waits poll; the host behind the keyboard service rests between polls.

@@ -77,10 +77,18 @@ TEST_F(Keyboard, KeyPressedBeforeTheWaitIsDiscarded) {
     typist.script = {typed('b')};
     EXPECT_EQ(get_command_key(rig.dev), 'b');
     EXPECT_TRUE(rig.machine.keyboard().empty());
-    // The flush ended at the first empty answer; the key came at the second.
-    ASSERT_GE(typist.counts.size(), 2u);
-    EXPECT_EQ(typist.counts[0], 1);
-    EXPECT_EQ(typist.counts[1], 2);
+    // The flush ended at its first empty answer; the wait's polls counted
+    // afresh and the key came at the second.
+    EXPECT_EQ(typist.counts, (std::vector<int>{1, 1, 2}));
+}
+
+TEST_F(Keyboard, FlushesInARowNeverTakeAScriptedKey) {
+    typist.script = {typed('n')};
+    flush_keyboard(rig.dev);
+    flush_keyboard(rig.dev);
+    flush_keyboard(rig.dev);
+    EXPECT_EQ(typist.script.size(), 1u);
+    EXPECT_EQ(get_command_key(rig.dev), 'n');
 }
 
 TEST_F(Keyboard, WaitAnyKeyFlushesWaitsAndDiscards) {
@@ -109,13 +117,16 @@ TEST_F(Keyboard, PollKeyNeverWaits) {
     EXPECT_EQ(k.scan_code, 0x25);
 }
 
-// Drawing between two polls restarts the count, so a flush after a picture
-// never looks like a wait.
+// Screen work between two polls restarts the count.
 TEST_F(Keyboard, ScreenWorkRestartsTheWaitCount) {
-    flush_keyboard(rig.dev);
-    enter_graphics(rig.dev);
-    flush_keyboard(rig.dev);
-    EXPECT_EQ(typist.counts, (std::vector<int>{1, 1}));
+    typist.script = {typed('z')};
+    poll_key(rig.dev);
+    ASSERT_EQ(set_cursor(rig.dev, 2, 2, 0), 0);
+    poll_key(rig.dev);
+    ASSERT_EQ(write_text(rig.dev, 0, "x", 1, 7, 0, 0), 0);
+    poll_key(rig.dev);
+    EXPECT_EQ(typist.counts, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(poll_key(rig.dev).character, 'z');  // polling on: the second empty answer
 }
 
 TEST(KeyboardWithoutHost, AWaitThatNoOneCanEndStopsInsteadOfHanging) {
