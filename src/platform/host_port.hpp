@@ -39,7 +39,9 @@ struct HostQuit {
 // `empty_answers_in_a_row` counts consecutive empty answers; it restarts at 0
 // when a key is removed or when any other service (video, Hercules ports or
 // memory, DOS) is used. A buffer flush ends at the first empty answer
-// (count 1); a program that keeps polling for a key reaches 2 and beyond.
+// (count 1), and the keyboard layer follows every flush with a video call,
+// so even flushes in a row stay at 1; a program that keeps polling for a key
+// reaches 2 and beyond.
 // Only at 2 or more may a host deliver a scripted key or sleep briefly (a few
 // ms) so that waiting does not spin a core. A blocking "read key" calls the
 // hook repeatedly (count >= 2) until a key arrives.
