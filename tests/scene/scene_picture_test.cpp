@@ -181,5 +181,50 @@ TEST_F(ScenePictureTest, ErasingLineByLineLeavesExactlyTheNewPicture) {
     EXPECT_TRUE(replaced.pixels == ref.frame.pixels);
 }
 
+// The same scene on each adapter: the reference frame on its known pixels
+// and nothing outside the window, with the start-up transform written out
+// (screen size over 1023 x 767 field units, left edge shifted past the panel).
+struct AdapterCase {
+    int32_t adapter;
+    int width, height, offset_x;
+};
+
+TEST_F(ScenePictureTest, FrameBoxLandsOnTheSamePlaceOfEveryScreen) {
+    const AdapterCase cases[] = {{1, 640, 200, 101}, {2, 640, 350, 101}, {3, 720, 348, 113}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.adapter);
+        test::FixedSceneOptions opt = options(2, 2);
+        opt.display_adapter = c.adapter;
+        test::FixedScene fs;
+        test::set_up_fixed_scene(fs, opt);
+        Drawn d;
+        draw_fixed(fs, d);
+        const Frame& f = d.frame;
+        ASSERT_EQ(f.width, c.width);
+        ASSERT_EQ(f.height, c.height);
+        auto x_of = [&](double fx) { return static_cast<int>(std::lround(fx * c.width / 1023.0)) + c.offset_x; };
+        auto y_of = [&](double fy) { return static_cast<int>(std::lround(fy * c.height / 767.0)) - 1; };
+        for (int x = x_of(462); x <= x_of(562); ++x) {
+            EXPECT_NE(f.at(x, y_of(334)), 0) << x;
+            EXPECT_NE(f.at(x, y_of(434)), 0) << x;
+        }
+        for (int y = y_of(334); y <= y_of(434); ++y) {
+            EXPECT_NE(f.at(x_of(462), y), 0) << y;
+            EXPECT_NE(f.at(x_of(562), y), 0) << y;
+        }
+        int lit = 0;
+        for (int y = 0; y < f.height; ++y) {
+            for (int x = 0; x < f.width; ++x) {
+                if (f.at(x, y) == 0) continue;
+                ++lit;
+                EXPECT_GE(x, x_of(162)) << x << "," << y;
+                EXPECT_GE(y, y_of(34)) << x << "," << y;
+                EXPECT_LE(y, y_of(734)) << x << "," << y;
+            }
+        }
+        EXPECT_GT(lit, 500);
+    }
+}
+
 }  // namespace
 }  // namespace skelmar
