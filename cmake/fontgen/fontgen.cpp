@@ -3,7 +3,8 @@
 //
 // Each of the 256 codes is mapped to its Unicode character and looked up in
 // an ordered list of fonts of the wanted height, through the fonts' Unicode
-// tables. A code no font of that height has is taken from a taller font of
+// tables; the block and box-drawing characters are taken from one font
+// before the others so that their lines meet. A code no font of that height has is taken from a taller font of
 // the full repertoire, keeping the run of rows that loses the fewest lit
 // pixels. The output is one C++ source with two tables; the most significant
 // bit of each row byte is the leftmost pixel.
@@ -166,13 +167,20 @@ struct CharacterSet {
 // Fonts in order of preference: a Latin font whose shapes the set is mostly
 // drawn from, then fonts that add the box-drawing, Greek and symbol shapes,
 // then a taller font of the full repertoire to crop from.
-bool build_set(const std::string& dir, int height, const std::vector<std::string>& names,
+// The block and box-drawing characters B0h to DFh come from one font first,
+// so that single and double lines meet at the same rows and columns.
+bool build_set(const std::string& dir, int height, const std::string& box_name, const std::vector<std::string>& names,
                const std::string& tall_name, CharacterSet& set) {
     std::vector<ConsoleFont> fonts;
     for (const auto& n : names) {
         auto f = load_font(dir, n);
         if (f && f->height == height) fonts.push_back(*f);
         else std::fprintf(stderr, "fontgen: %s/%s missing or not %d rows high, skipped\n", dir.c_str(), n.c_str(), height);
+    }
+    auto box = load_font(dir, box_name);
+    if (!box || box->height != height) {
+        std::fprintf(stderr, "fontgen: %s/%s missing or not %d rows high\n", dir.c_str(), box_name.c_str(), height);
+        return false;
     }
     auto tall = load_font(dir, tall_name);
     for (int code = 0; code < 256; ++code) {
@@ -183,13 +191,21 @@ bool build_set(const std::string& dir, int height, const std::vector<std::string
             continue;
         }
         bool found = false;
+        if (code >= 0xB0 && code <= 0xDF) {
+            auto it = box->by_unicode.find(u);
+            if (it != box->by_unicode.end()) {
+                set.glyphs[code] = box->glyphs[it->second];
+                set.source[code] = box->name;
+                found = true;
+            }
+        }
         for (const auto& f : fonts) {
+            if (found) break;
             auto it = f.by_unicode.find(u);
             if (it == f.by_unicode.end()) continue;
             set.glyphs[code] = f.glyphs[it->second];
             set.source[code] = f.name;
             found = true;
-            break;
         }
         if (!found && tall && tall->height >= height) {
             auto it = tall->by_unicode.find(u);
@@ -232,9 +248,9 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     CharacterSet set8, set14;
-    bool ok = build_set(dir, 8, {"lat9w-08.psf.gz", "ruscii_8x8.psf.gz", "Cyr_a8x8.psf.gz", "iso07.f08.psf.gz", "lat4-08.psf.gz"},
+    bool ok = build_set(dir, 8, "ruscii_8x8.psf.gz", {"lat9w-08.psf.gz", "ruscii_8x8.psf.gz", "Cyr_a8x8.psf.gz", "iso07.f08.psf.gz", "lat4-08.psf.gz"},
                         "default8x9.psf.gz", set8) &&
-              build_set(dir, 14, {"lat9w-14.psf.gz", "ruscii_8x14.psf.gz", "Cyr_a8x14.psf.gz", "iso07.f14.psf.gz", "lat4-14.psf.gz"},
+              build_set(dir, 14, "ruscii_8x14.psf.gz", {"lat9w-14.psf.gz", "ruscii_8x14.psf.gz", "Cyr_a8x14.psf.gz", "iso07.f14.psf.gz", "lat4-14.psf.gz"},
                         "default8x16.psf.gz", set14);
     if (!ok) {
         std::fprintf(stderr, "fontgen: the console fonts of the console-data package are needed in %s\n", dir.c_str());
