@@ -106,8 +106,9 @@ SatelliteTableChoice build_satellite_table(const PositionFn& fn, int identifier,
 
 namespace {
 // Largest error of linear f32 interpolation between sample times a and b
-// (f32 seconds after T0).
-double spacecraft_interval_error(const PositionFn& fn, double T0, float a, float b) {
+// (f32 seconds after T0), divided by the interval's tolerance scale (1, or
+// the distance over reference_km when that is larger).
+double spacecraft_interval_error(const PositionFn& fn, double T0, float a, float b, double reference_km = 0) {
     const Vec3f pa = to_f32(fn(T0 + static_cast<double>(a)));
     const Vec3f pb = to_f32(fn(T0 + static_cast<double>(b)));
     const float d = b - a;
@@ -122,12 +123,16 @@ double spacecraft_interval_error(const PositionFn& fn, double T0, float a, float
         }
         worst = std::max(worst, norm(got - fn(T0 + static_cast<double>(tau))));
     }
+    if (reference_km > 0) {
+        const double r = std::min(norm(fn(T0 + static_cast<double>(a))), norm(fn(T0 + static_cast<double>(b))));
+        worst /= std::max(1.0, r / reference_km);
+    }
     return worst;
 }
 }  // namespace
 
 SpacecraftSamples build_spacecraft_samples(const PositionFn& fn, double T0, double T1, double tol_km,
-                                           int max_samples) {
+                                           double reference_km, int max_samples) {
     SpacecraftSamples out;
     const float end = static_cast<float>(T1 - T0);
     float t = 0;
@@ -136,13 +141,13 @@ SpacecraftSamples build_spacecraft_samples(const PositionFn& fn, double T0, doub
         // Halve from the whole rest until the interval fits, then grow by
         // bisection between the fitting length and twice it.
         double len = end - t;
-        while (len > 1 && spacecraft_interval_error(fn, T0, t, static_cast<float>(std::min<double>(t + len, end))) >= tol_km)
+        while (len > 1 && spacecraft_interval_error(fn, T0, t, static_cast<float>(std::min<double>(t + len, end)), reference_km) >= tol_km)
             len /= 2;
         if (t + len < end) {
             double lo = len, hi = 2 * len;
             for (int i = 0; i < 10; ++i) {
                 const double mid = 0.5 * (lo + hi);
-                if (spacecraft_interval_error(fn, T0, t, static_cast<float>(std::min<double>(t + mid, end))) < tol_km)
+                if (spacecraft_interval_error(fn, T0, t, static_cast<float>(std::min<double>(t + mid, end)), reference_km) < tol_km)
                     lo = mid;
                 else
                     hi = mid;

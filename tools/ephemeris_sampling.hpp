@@ -51,9 +51,11 @@ struct SpacecraftSamples {
 
 // Samples of [T0, T1] chosen greedily from T0: each interval is the longest
 // (to a 1/1024 relative refinement) whose linear f32 interpolation stays
-// below tol_km; the last sample falls on T1.
+// below tol_km, or, farther than reference_km from the origin (the central
+// body), below tol_km x distance / reference_km (a fixed angle seen from the
+// body; 0 turns this off); the last sample falls on T1.
 SpacecraftSamples build_spacecraft_samples(const PositionFn& fn, double T0, double T1, double tol_km,
-                                           int max_samples);
+                                           double reference_km, int max_samples);
 
 // The viewer's satellite interpolation (f32) between two samples, at tau.
 V3 satellite_interpolation_f32(float t1, const Vec3f& p1, float t2, const Vec3f& p2, float tau);

@@ -9,6 +9,7 @@
 #include "ephemeris/body_ephemeris_list_writer.hpp"
 #include "ephemeris/spacecraft_ephemeris_writer.hpp"
 #include "landmark_file.hpp"
+#include "moon_phase_fit.hpp"
 #include "star_files.hpp"
 
 namespace skelmar::builder {
@@ -27,12 +28,17 @@ bool write_text(const std::string& path, const std::string& text, std::string& e
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
 }  // namespace
 
+bool prepare_mission_models(MissionContext& m, SpacecraftTrajectory& trajectory, std::string& error) {
+    if (!build_spacecraft_trajectory(m, trajectory, error)) return false;
+    return fit_moon_phases(m, trajectory.position, m.notes, error);
+}
+
 MissionFileNames mission_file_names(const std::string& name) {
     return {name + ".ctr",       name + ".lst",       name + "_earth.eph", name + "_planet.eph",
             name + "_sats.eph",  name + "_craft.eph", name + ".con",       name + "_report.txt"};
 }
 
-bool build_mission_files(const MissionContext& m, BuiltMission& built, std::string& error) {
+bool build_mission_files(MissionContext& m, BuiltMission& built, std::string& error) {
     built = BuiltMission{};
     const MissionFileNames names = mission_file_names(m.name);
     const std::string dir = m.out_dir + "/";
@@ -74,15 +80,19 @@ bool build_mission_files(const MissionContext& m, BuiltMission& built, std::stri
         return false;
     }
 
+    // The spacecraft's path first: the phases of moons with unpublished
+    // mean motions are fitted to it before their files are written.
+    if (!prepare_mission_models(m, built.trajectory, error)) return false;
+
     // Satellites, one day beyond the span (the telescope looks at them a
     // light time earlier).
     std::vector<SatelliteSeries> series;
     for (const SatelliteElements& s : m.moons) {
         // Beyond 4.2 million km a 32-bit position is only good to 0.25 km per
         // component and beyond 8.4 million km to 0.5 km: the far moons get a
-        // tolerance of 3 units in the last place of their largest distance.
+        // tolerance of 4 units in the last place of their largest distance.
         const double apoapsis = s.a_km * (1 + s.e);
-        const double tolerance = std::fmax(body_tolerance_km, 3 * apoapsis * std::ldexp(1.0, -24));
+        const double tolerance = std::fmax(body_tolerance_km, 4 * apoapsis * std::ldexp(1.0, -24));
         const SatelliteTableChoice c = build_satellite_table(
             [s](double t) { return satellite_position_b1950(s, t); }, s.identifier, m.span_start - 86400.0,
             m.span_end + 86400.0, tolerance);
@@ -102,9 +112,11 @@ bool build_mission_files(const MissionContext& m, BuiltMission& built, std::stri
     }
 
     // Spacecraft.
-    if (!build_spacecraft_trajectory(m, built.trajectory, error)) return false;
-    const SpacecraftSamples samples =
-        build_spacecraft_samples(built.trajectory.position, m.span_start, m.span_end, spacecraft_tolerance_km, 500);
+    double reference_km = 0;
+    if (const RecipeLine* l = m.recipe.first("tolerance_reference_km"))
+        if (!recipe_number(m.recipe, *l, 0, reference_km, error)) return false;
+    const SpacecraftSamples samples = build_spacecraft_samples(built.trajectory.position, m.span_start, m.span_end,
+                                                               spacecraft_tolerance_km, reference_km, 500);
     if (!samples.ok) {
         error = m.name + ": the spacecraft needs more than 500 samples; shorten the span";
         return false;

@@ -37,7 +37,13 @@ struct BuiltMission {
     std::vector<double> satellite_errors_km;
 };
 
-bool build_mission_files(const MissionContext& m, BuiltMission& built, std::string& error);
+// The spacecraft's path and the fitted moon phases (the models the files
+// sample): build_spacecraft_trajectory, then fit_moon_phases on m.moons.
+bool prepare_mission_models(MissionContext& m, SpacecraftTrajectory& trajectory, std::string& error);
+
+// The moons named by the recipe's fit_phase line are adjusted in m (see
+// moon_phase_fit.hpp) before the satellite file is written.
+bool build_mission_files(MissionContext& m, BuiltMission& built, std::string& error);
 
 // Landmarks and the two star files, from the fact tables and the catalogue.
 bool build_shared_files(const std::string& data_dir, const std::string& star_catalogue, const std::string& out_dir,

@@ -80,7 +80,8 @@ bool make_mission_report(const MissionContext& m, const BuiltMission& built, Mis
                   built.spacecraft_samples, built.spacecraft_max_error_km);
         r += "\n";
 
-        r += "Closest approaches, read back from the files (UTC; distances from the centre):\n";
+        r += m.is_telescope ? "The orbit, read back from the file:\n"
+                            : "Closest approaches, read back from the files (UTC; distances from the centre):\n";
         auto report = [&](const std::string& what, int32_t target, bool has_time, double t_pub, double d_pub,
                           bool planet) {
             const Approach ap = file_approach(s, target, span.span_start, span.span_end);
@@ -107,8 +108,37 @@ bool make_mission_report(const MissionContext& m, const BuiltMission& built, Mis
                  (planet ? " the limits (60 s, 1 %)\n" : " the limit (5 %)\n");
             out.checks.push_back(c);
         };
-        report(m.is_comet ? "comet nucleus" : "central body", m.body_number, true, m.ca_time,
-               m.ca_distance_km, true);
+        if (m.is_telescope) {
+            // A geocentric orbit: its radius read back from the file and its
+            // period against the published one.
+            double low = 1e300, high = 0;
+            for (int i = 0; i <= 2000; ++i) {
+                Vec3d craft{};
+                get_body_position(s, spacecraft_identifier,
+                                  span.span_start + (span.span_end - span.span_start) * i / 2000.0, craft);
+                low = std::fmin(low, norm(from(craft)));
+                high = std::fmax(high, norm(from(craft)));
+            }
+            double published = 0, radius = 0, gm = 0;
+            const RecipeLine* orbit = m.recipe.first("earth_orbit");
+            const RecipeLine* period = m.recipe.first("published_period_min");
+            if (!orbit || !period || !recipe_number(m.recipe, *period, 0, published, error)) return false;
+            double altitude = 0, earth_radius = 0;
+            recipe_number(m.recipe, *orbit, 0, altitude, error);
+            recipe_number(m.recipe, *orbit, 3, earth_radius, error);
+            recipe_number(m.recipe, *orbit, 4, gm, error);
+            radius = altitude + earth_radius;
+            const double model_period = 2 * pi * std::sqrt(radius * radius * radius / gm) / 60;
+            const double rel = (model_period - published) / published;
+            const bool ok = std::fabs(rel) <= 0.01 && high - radius < 1.0 && radius - low < 1.0;
+            out.all_within_limits = out.all_within_limits && ok;
+            r += line("  geocentric orbit read back: radius %.3f to %.3f km (circle of %.3f km)", low, high, radius);
+            r += line("  period %.2f min, published %.2f min: %.2f %%", model_period, published, 100 * rel);
+            r += std::string("    ") + (ok ? "within" : "OUTSIDE") + " the limits (1 km, 1 %)\n";
+        } else {
+            report(m.is_comet ? "comet nucleus" : "central body", m.body_number, true, m.ca_time, m.ca_distance_km,
+                   true);
+        }
         for (const MoonFact& mf : m.moon_facts) {
             std::string name = std::to_string(mf.identifier);
             for (const SatelliteElements& e : m.moons)

@@ -13,10 +13,17 @@ namespace skelmar::builder {
 V3 satellite_position_b1950(const SatelliteElements& s, double t) {
     const double dt_days = (jd_from_seconds(t) - s.epoch_jd);
     const double dt_years = dt_days / 365.25;
-    const double M = (s.M_deg + s.n_deg_per_day * dt_days) * deg;
-    double w = s.w_deg, node = s.node_deg;
-    if (s.Pw_years > 0) w += 360.0 * dt_years / s.Pw_years;
-    if (s.Pnode_years > 0) node += (s.i_deg > 90 ? 1.0 : -1.0) * 360.0 * dt_years / s.Pnode_years;
+    // The mean motion n is the rate of the mean longitude (it gives the
+    // sidereal period), so the mean anomaly turns at n less the turning of
+    // the periapsis and (for a prograde orbit; plus, for a retrograde one)
+    // of the node.
+    const double sense = s.i_deg > 90 ? -1.0 : 1.0;
+    const double w_rate = s.Pw_years > 0 ? 360.0 / s.Pw_years : 0.0;                 // deg per year
+    const double node_rate = s.Pnode_years > 0 ? -sense * 360.0 / s.Pnode_years : 0.0;  // deg per year
+    const double M_rate = s.n_deg_per_day - (w_rate + sense * node_rate) / 365.25;      // deg per day
+    const double M = (s.M_deg + M_rate * dt_days) * deg;
+    const double w = s.w_deg + w_rate * dt_years;
+    const double node = s.node_deg + node_rate * dt_years;
     const double E = solve_kepler_ellipse(M, s.e);
     const double xp = s.a_km * (std::cos(E) - s.e);
     const double yp = s.a_km * std::sqrt(1 - s.e * s.e) * std::sin(E);

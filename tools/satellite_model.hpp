@@ -28,7 +28,10 @@ struct SatelliteElements {
 // Planet-centred position, km, mean equator and equinox B1950, at ephemeris
 // seconds t from 1950. Node rate -360 / Pnode deg per year for prograde orbits
 // and +360 / Pnode for retrograde ones (regression against the orbital
-// motion); periapsis rate +360 / Pw; Julian years of 365.25 days.
+// motion); periapsis rate +360 / Pw; Julian years of 365.25 days. The mean
+// motion is taken as the rate of the mean longitude (the sidereal period):
+// the mean anomaly turns at n - w_rate - node_rate for a prograde orbit and
+// n - w_rate + node_rate for a retrograde one.
 V3 satellite_position_b1950(const SatelliteElements& s, double t);
 
 // Builds the elements of the moons of one planet from the fact tables

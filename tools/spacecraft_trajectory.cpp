@@ -206,9 +206,12 @@ bool build_flyby(const MissionContext& m, SpacecraftTrajectory& out, std::string
             error = r.path + ": orientation fit needs moon facts";
             return false;
         }
-        // Coarse scan of psi in 5 degree steps, then the simplex.
+        // Start from the plane that holds both arcs' asymptotes when there
+        // are two arcs, else from a coarse scan of psi in 5 degree steps;
+        // then the simplex.
         double best = 1e300;
-        for (int i = 0; i < 72; ++i) {
+        if (has_in && has_out) x = {psi_towards(v_in, true, unit(v_out), planet_pole_hint(m)), 0, 0};
+        for (int i = 0; i < 72 && !(has_in && has_out); ++i) {
             const std::array<double, 3> trial{i * 5 * deg, 0, 0};
             const double c = fit_cost(p, trial);
             if (c < best) {

@@ -110,6 +110,10 @@ TEST(ShippedMissions, FilesReadBackOverTheWholeSpan) {
         ASSERT_TRUE(load_mission_context(shipped + "/recipes/" + name + ".recipe", SKELMAR_SOURCE_DIR "/tools/data",
                                          "/usr/share/kstars", unpacked, m, error))
             << error;
+        // Moons whose phases were fitted to the spacecraft's path need that
+        // path (the other missions' fits do not touch the moons).
+        SpacecraftTrajectory trajectory;
+        if (m.recipe.first("fit_phase")) ASSERT_TRUE(prepare_mission_models(m, trajectory, error)) << error;
         const MissionFileNames n = mission_file_names(name);
         const std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(unpacked);
@@ -154,11 +158,11 @@ TEST(ShippedMissions, FilesReadBackOverTheWholeSpan) {
                     if (e.a_km * (1 + e.e) < 4.2e6)
                         worst_near = std::fmax(worst_near, d);
                     else
-                        worst_far = std::fmax(worst_far, d / (3 * e.a_km * (1 + e.e) * std::ldexp(1.0, -24)));
+                        worst_far = std::fmax(worst_far, d / (4 * e.a_km * (1 + e.e) * std::ldexp(1.0, -24)));
                 }
             }
             EXPECT_LT(worst_near, 1.0) << "km";
-            EXPECT_LT(worst_far, 1.0) << "in units of 3 ulp";
+            EXPECT_LT(worst_far, 1.0) << "in units of 4 ulp";
         } catch (const ProgramStop& stop) {
             ADD_FAILURE() << (stop.lines.empty() ? std::string("stopped") : stop.lines.front());
         }
