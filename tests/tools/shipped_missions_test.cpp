@@ -113,7 +113,9 @@ TEST(ShippedMissions, FilesReadBackOverTheWholeSpan) {
         // Moons whose phases were fitted to the spacecraft's path need that
         // path (the other missions' fits do not touch the moons).
         SpacecraftTrajectory trajectory;
-        if (m.recipe.first("fit_phase")) ASSERT_TRUE(prepare_mission_models(m, trajectory, error)) << error;
+        if (m.recipe.first("fit_phase")) {
+            ASSERT_TRUE(prepare_mission_models(m, trajectory, error)) << error;
+        }
         const MissionFileNames n = mission_file_names(name);
         const std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(unpacked);
