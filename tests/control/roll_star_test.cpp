@@ -86,6 +86,27 @@ TEST(RollStar, SteppingAcrossAnEntryTimeFromBelowAndFromAbove) {
     }
 }
 
+// A jump back from later entries walks down until the entry time is not
+// later than the time asked for, so landing exactly on an entry's time gives
+// that entry itself, not the one before it.
+TEST(RollStar, JumpingBackOntoAnEntryTimeGivesThatEntry) {
+    struct Case {
+        const char* code;
+        int k;  // entry whose exact time is asked for
+    };
+    const Case cases[] = {{"vgr1", 2}, {"vgr1", 9}, {"vgr1", 15}, {"vgr2", 2}, {"vgr2", 24}, {"vgr2", 29}};
+    for (const Case& c : cases) {
+        const auto table = c.code == std::string("vgr1") ? voyager1_roll_stars() : voyager2_roll_stars();
+        const std::string where = std::string(c.code) + " entry " + std::to_string(c.k);
+        MissionFrameState state;
+        // From beyond the last entry, several entries above k.
+        expect_entry(roll_star_at(state, Code(c.code), table.back().time + 1.0e6), table,
+                     static_cast<int>(table.size()), where + " after the last");
+        expect_entry(roll_star_at(state, Code(c.code), table[static_cast<std::size_t>(c.k - 1)].time), table, c.k,
+                     where + " at, jumping back");
+    }
+}
+
 // The entry in effect at a time that is not an entry time is the last entry
 // whose time is not later (the first entry before all of them); the walk must
 // agree with that for any order of requests, long jumps included.

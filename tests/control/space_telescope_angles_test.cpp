@@ -69,6 +69,35 @@ TEST(SpaceTelescopeAngles, SunZenithAndMoonAngles) {
     EXPECT_NEAR(angles(g, p).moon_angle, 60.0, 0.01f);
 }
 
+// The quantities are 32-bit values computed with the 32-bit constants
+// half_pi = 1.570796 and deg_to_rad = 0.01745329, and the status line shows
+// them as such. Axis-aligned directions and lengths that are exact in 32 bits
+// (2^27 km, 12756 km) make every dot product exact, so the results follow
+// from the inverse cosines and the two constants alone; full-precision
+// constants or 64-bit arithmetic move them by whole units in the last place.
+TEST(SpaceTelescopeAngles, ThirtyTwoBitValuesWithTheThirtyTwoBitConstants) {
+    Geometry g;
+    g.earth_position = {134217728.0, 0, 0};  // 2^27 km: the Sun-to-Earth direction is exactly +x
+    g.earth_direction = {-0.6f, 0, -0.8f};   // 32-bit values, so the dot product is exactly -0.6f
+    const SpaceTelescopeAngles a = angles(g, {1, 0, 0});
+
+    // Boresight horizontal: 90 deg from the nadir; the limb 60 deg below the horizontal.
+    const float want_limb = (std::acos(0.0f) - (1.570796f - std::acos(0.5f))) / 0.01745329f;
+    const float want_zenith = std::acos(-0.6f) / 0.01745329f;
+    const float want_moon = std::acos(0.0f) / 0.01745329f;  // the Earth's centre straight below
+    EXPECT_EQ(a.earth_limb_angle, want_limb);
+    EXPECT_EQ(a.sun_zenith_angle, want_zenith);
+    EXPECT_EQ(a.moon_angle, want_moon);
+    EXPECT_EQ(a.limb_lit, 0);  // Sun towards -x, limb point towards +x
+    EXPECT_NEAR(a.earth_limb_angle, 60.0f, tol_deg);
+    EXPECT_NEAR(a.moon_angle, 90.0f, tol_deg);
+
+    // The test would see the other constants: they give different 32-bit results.
+    EXPECT_NE(want_limb, static_cast<float>((half_pi - (half_pi - std::acos(0.5))) / deg_to_rad));
+    EXPECT_NE(want_moon, static_cast<float>(half_pi / deg_to_rad));
+    EXPECT_NE(want_zenith, static_cast<float>(std::acos(static_cast<double>(-0.6f)) / deg_to_rad));
+}
+
 bool finite(const SpaceTelescopeAngles& a) {
     return std::isfinite(a.sun_zenith_angle) && std::isfinite(a.earth_limb_angle) && std::isfinite(a.moon_angle) &&
            (a.limb_lit == 0 || a.limb_lit == 1);
