@@ -60,12 +60,9 @@ bool arc_excess_velocity(const MissionContext& m, const RecipeLine& line, bool a
     return true;
 }
 
-V3 planet_pole_hint(const MissionContext& m) {
-    // The planet's pole only orients the B-plane reference axis; the
-    // equatorial north pole of B1950 does as well for every planet.
-    static_cast<void>(m);
-    return {0, 0, 1};
-}
+// The B-plane reference axis is built from the B1950 north pole (any fixed
+// direction would do; the fitted or chosen angle absorbs the choice).
+V3 planet_pole_hint(const MissionContext&) { return {0, 0, 1}; }
 
 struct FitProblem {
     const MissionContext* m = nullptr;

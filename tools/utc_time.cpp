@@ -1,21 +1,13 @@
 #include "utc_time.hpp"
 
-#include <array>
+#include "ephemeris/time_scales.hpp"
+
 #include <cmath>
 #include <cstdio>
 
 namespace skelmar::builder {
 
 namespace {
-// Breakpoints of ET - UTC (seconds from 1950, universal time) and the values
-// 40.184 + j before breakpoint j + 1: the viewer's table (TAI - UTC + 32.184 s,
-// with a leap second every July 1 from 1986 on).
-constexpr std::array<double, 27> breakpoints = {
-    600001200,  694224000,  709948800,  725846400,  757382400,  788918400,  820454400,
-    852076800,  883612800,  915148800,  946684800,  993945600,  1025481600, 1057017600,
-    1120176000, 1151712000, 1183248000, 1214870400, 1246406400, 1277942400, 1309478400,
-    1341100800, 1372636800, 1404172800, 1435708800, 1467331200, 1498867200};
-
 long days_from_civil(long y, long m, long d) {
     // Days from 1950-01-01 of a Gregorian date (proleptic), exact integers.
     y -= m <= 2;
@@ -27,11 +19,7 @@ long days_from_civil(long y, long m, long d) {
 }
 }  // namespace
 
-double et_minus_utc_s(double t) {
-    for (std::size_t j = 0; j < breakpoints.size(); ++j)
-        if (breakpoints[j] > t) return 40.184 + static_cast<double>(j);
-    return 67.184;
-}
+double et_minus_utc_s(double t) { return skelmar::et_minus_utc(t); }
 
 double calendar_seconds(const UtcFields& f) {
     return static_cast<double>(days_from_civil(f.year, f.month, f.day)) * 86400.0 + f.hour * 3600.0 +

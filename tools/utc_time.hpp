@@ -13,8 +13,8 @@ struct UtcFields {
     double second = 0;
 };
 
-// ET - UTC in seconds for a time value t (seconds from 1950), looked up in
-// the viewer's breakpoint table; t may be either scale, as in the viewer.
+// ET - UTC in seconds for a time value t (seconds from 1950): the viewer's
+// own table (et_minus_utc of the ephemeris layer); t may be either scale.
 double et_minus_utc_s(double t);
 
 // Seconds from 1950 January 1, 0 h of calendar fields (Gregorian calendar),
