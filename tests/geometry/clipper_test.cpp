@@ -112,5 +112,60 @@ TEST(EdgeCrossing, CornerRegionsFallBackToTheOtherEdge) {
     EXPECT_NEAR(y, 75.2f, 1e-3);
 }
 
+// Leaving into each corner region: the first edge tried gives the crossing
+// when it lies on the window's side, else the other edge does. Hand values
+// from the line through the two points.
+TEST(EdgeCrossing, EveryCornerRegionBothWays) {
+    struct Case { float x0, y0, x1, y1; int32_t corner; float x, y; };
+    const Case cases[] = {
+        {800, 100, 870, -40, 5, 833, 34},      // steep: top edge
+        {800, 100, 1000, 20, 5, 862, 75.2f},   // shallow: right edge
+        {800, 700, 900, 740, 6, 862, 724.8f},  // shallow: right edge
+        {800, 700, 870, 800, 6, 823.8f, 734},  // steep: bottom edge
+        {200, 700, 100, 800, 7, 166, 734},     // steep: bottom edge
+        {200, 700, 100, 740, 7, 162, 715.2f},  // shallow: left edge
+        {200, 100, 100, 0, 8, 162, 62},        // shallow: left edge
+        {200, 100, 150, 0, 8, 167, 34},        // steep: top edge
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(window_region(c.x1, c.y1), c.corner);
+        float x = 0, y = 0;
+        edge_crossing(c.x0, c.y0, 9, c.x1, c.y1, c.corner, x, y);
+        EXPECT_NEAR(x, c.x, 1e-3) << "corner " << c.corner << " to " << c.x1 << "," << c.y1;
+        EXPECT_NEAR(y, c.y, 1e-3) << "corner " << c.corner << " to " << c.x1 << "," << c.y1;
+    }
+    // Entering from a corner region uses the same rule on the outside end.
+    ClipperState s;
+    const auto out = clip(s, {{100, 0}, {200, 100}});
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_NEAR(out[0].x, 162, 1e-3);
+    EXPECT_NEAR(out[0].y, 62, 1e-3);
+    EXPECT_TRUE(out[0].pen_up);
+    EXPECT_EQ(out[1].x, 200);
+    EXPECT_FALSE(out[1].pen_up);
+}
+
+// The crossings of a segment with both ends outside are taken on the closed
+// edges (162 <= x <= 862): a line through a window corner gives the corner
+// twice and no stray point on the far edge.
+TEST(CrossingBothOutside, LineThroughAWindowCornerGivesTheCornerTwice) {
+    struct Case { float x0, y0, x1, y1, x, y; };
+    const Case cases[] = {
+        {812, -16, 912, 84, 862, 34},  // codes 1 and 2 through the top-right corner
+        {100, 96, 200, -4, 162, 34},   // codes 4 and 1 through the top-left corner
+    };
+    for (const auto& c : cases) {
+        ClipperState s;
+        const auto out = clip(s, {{c.x0, c.y0}, {c.x1, c.y1}});
+        ASSERT_EQ(out.size(), 2u) << c.x0 << "," << c.y0;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(out[static_cast<std::size_t>(i)].x, c.x) << c.x0 << "," << c.y0 << " point " << i;
+            EXPECT_EQ(out[static_cast<std::size_t>(i)].y, c.y) << c.x0 << "," << c.y0 << " point " << i;
+        }
+        EXPECT_TRUE(out[0].pen_up);
+        EXPECT_FALSE(out[1].pen_up);
+    }
+}
+
 }  // namespace
 }  // namespace skelmar
