@@ -3,6 +3,7 @@
 #include "control/mission_frame_camera.hpp"
 
 #include "geometry/body_scale.hpp"
+#include "geometry/camera_pointing.hpp"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,25 @@ TEST(CameraFrame, TypedSkyPositionMovesTheBoresightThere) {
         EXPECT_NEAR(z.scene.shown_dec, 5 * deg, 1e-12);
         EXPECT_EQ(z.view.offset_ra, 0.0);
     }
+}
+
+// The shown right ascension runs from 0 to 2 pi, and so does the azimuth
+// that a typed position is turned into: a typed position west of the
+// boresight across 0 h gives a large positive azimuth offset.
+TEST(CameraFrame, RightAscensionAndAzimuthOffsetRunFromZeroToTwoPi) {
+    for (double ra_deg : {200.0, 350.0}) {
+        ProgramState s = make_state("gll");
+        MissionFrameState frames;
+        look_at(s, ra_deg * deg, -10 * deg, ra_deg * deg, -10 * deg);
+        build_camera_frame(s, frames);
+        EXPECT_NEAR(s.scene.shown_ra, ra_deg * deg, 1e-12) << ra_deg;
+        EXPECT_NEAR(s.scene.shown_dec, -10 * deg, 1e-12) << ra_deg;
+    }
+    // Mission frame = inertial frame, boresight at azimuth 10 deg, polar 80
+    // deg; the typed position (350 deg, +10 deg) is 340 deg round in azimuth.
+    const PointingOffsets o = offsets_to_sky_position(Mat3d::identity(), 10 * deg, 80 * deg, 350 * deg, 10 * deg);
+    EXPECT_NEAR(o.offset_ra, 340 * deg, 1e-12);
+    EXPECT_NEAR(o.offset_colat, 0.0, 1e-12);
 }
 
 // A colatitude offset moves the boresight away from the Galileo frame's Z

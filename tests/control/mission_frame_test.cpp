@@ -113,6 +113,20 @@ TEST(MissionFrame, GalileoFrameHoldsTheEarthOnZAndTheRollStarInTheXZPlane) {
     expect_rotation(f.pointing_matrix, "P");
 }
 
+// With the Earth on +z and the roll star on +x the Galileo frame is the
+// inertial frame, so the azimuth is the boresight's right ascension: it runs
+// from 0 to 2 pi, never negative.
+TEST(MissionFrame, AzimuthRunsFromZeroToTwoPi) {
+    MissionFrameState state;
+    for (double az_deg : {20.0, 179.0, 181.0, 250.0, 359.0}) {
+        const double az = az_deg * deg, pol = 40 * deg;
+        const Vec3d pointing{std::sin(pol) * std::cos(az), std::sin(pol) * std::sin(az), std::cos(pol)};
+        const MissionFrame f = build(state, {pointing, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, "gll");
+        EXPECT_NEAR(f.point_azimuth, az, 1e-12) << az_deg;
+        EXPECT_NEAR(f.point_polar, pol, 1e-12) << az_deg;
+    }
+}
+
 // The Space Telescope frame is built on the Sun: the boresight's polar angle
 // is its angle from the Sun and its azimuth is always 90 deg (the boresight
 // lies in the Y-Z half-plane by construction).
