@@ -96,6 +96,15 @@ TEST_F(ReplacePictureTest, TextScreenUseEntersGraphicsAgain) {
     EXPECT_EQ(screen.screen_calls(), std::vector<std::string>{"enter"});
     show(10);
     EXPECT_TRUE(screen.screen_calls().empty());
+    // Trace on, then a text-screen command (which also ends the trace): the
+    // fresh graphics screen is all that is needed, for a small list as for a
+    // large one; clearing the text screen instead would lose the picture.
+    view.erase_previous = 1;
+    show(10, 1);
+    EXPECT_EQ(screen.screen_calls(), std::vector<std::string>{"enter"});
+    EXPECT_EQ(erased_polylines(), 0);
+    show(200, 1);
+    EXPECT_EQ(screen.screen_calls(), std::vector<std::string>{"enter"});
 }
 
 TEST_F(ReplacePictureTest, LabelsOffBlanksTheStatusLinesOnce) {
