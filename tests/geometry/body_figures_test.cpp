@@ -119,6 +119,20 @@ struct FigureScene {
         b.limb_matrix = mat_mul_bt(b.figure_matrix, m);
     }
 
+    // Appends an ellipsoid with axes a, a f1, a f2 at the centre of the field.
+    void add_ellipsoid(int16_t slot, float a, float f1, float f2, int16_t step = 1) {
+        add_sphere(slot, a, 512, 384, step);
+        DrawnBody& b = drawn.body[static_cast<std::size_t>(drawn.count)];
+        Mat3f d;
+        d(1, 1) = a;
+        d(2, 2) = a * f1;
+        d(3, 3) = a * f2;
+        b.figure_matrix = mat_mul(b.orientation_matrix, d);
+        b.limb_matrix = mat_mul_bt(b.figure_matrix, b.orientation_matrix);
+        b.inverse_ratio_b = 1.0f / f1;
+        b.inverse_ratio_c = 1.0f / f2;
+    }
+
     void draw() { draw_body_figures(state, drawn, *figures, FigureOutput{*list, clipper, font}); }
 
     std::vector<Polyline> polylines() const {
@@ -509,6 +523,166 @@ TEST(BodyFigures, ACometNucleusIsScaledAndGrowsTailStrokesAwayFromTheSun) {
     EXPECT_GT(tails, 0);
     EXPECT_GT(widest, 3.4);  // scaled by 2: the grid reaches 4 units, past the unscaled radius 2
     EXPECT_LT(widest, 4.8);
+}
+
+TEST(BodyFigures, AnEllipsoidsGridIsHiddenWhereItsTableDirectionFacesAway) {
+    // Polar axis half the equatorial one. A grid point is seen while the
+    // direction of its table point (not the ellipsoid's normal there) faces
+    // the observer, so from 30.5 degrees north meridian 0 shows from its north
+    // pole down to table latitude -59 degrees, as on a sphere, each point on
+    // the flattened figure.
+    FigureScene s;
+    const double e = 30.5 * deg;
+    s.set_view(View({std::cos(e), 0, std::sin(e)}, {0, 0, 1}), unit(0.3, 1, 0));
+    s.add_ellipsoid(1, 300, 1.0f, 0.5f);
+    s.draw();
+    const auto on_figure = [](double lat_deg) {
+        return Vec3d{std::cos(lat_deg * deg), 0, 0.5 * std::sin(lat_deg * deg)};
+    };
+    const Pixel pole = s.project(on_figure(90), 300);
+    const Pixel next = s.project(on_figure(89), 300);
+    const std::vector<Polyline> lines = s.polylines();
+    const Polyline* meridian = nullptr;
+    for (const Polyline& p : lines) {
+        if (p.colour == 1 && p.points.size() > 1 && std::abs(p.points[0].x - pole.x) < 1 &&
+            std::abs(p.points[0].y - pole.y) < 1 && std::abs(p.points[1].x - next.x) < 1 &&
+            std::abs(p.points[1].y - next.y) < 1) {
+            meridian = &p;
+        }
+    }
+    ASSERT_NE(meridian, nullptr);
+    ASSERT_EQ(meridian->points.size(), 150u);
+    for (std::size_t k = 0; k < meridian->points.size(); ++k) {
+        const double lat = 90.0 - static_cast<double>(k);
+        expect_at(meridian->points[k], s.project(on_figure(lat), 300), "latitude " + std::to_string(lat));
+    }
+}
+
+TEST(BodyFigures, TheTerminatorShowsWherePointsFaceTheObserverWithHatchingOnEach) {
+    // A Sun and an observer in general directions. The terminator's axes are
+    // worked out here from the Sun direction alone: e2 = unit(z x sun) and
+    // e1 = e2 x sun, so that half row 1 is cos a e1 + sin a e2 for
+    // a = -90..90 degrees and half row 2 its negative. Each half shows the run
+    // of points facing the observer that starts at one of its ends, and every
+    // point shown gets a hatching stroke 0.09 radii towards the night side.
+    FigureScene s;
+    const Vec3d sun = unit(0.3, 1, 0.5);
+    const Vec3d toward = unit(1, 0.4, 0.6);
+    s.set_view(View(toward, {0, 0, 1}), sun);
+    s.add_sphere(1, 300);
+    s.draw();
+    const Vec3d e2 = unit(-sun[1], sun[0], 0);
+    const Vec3d e1 = cross(e2, sun);
+    const std::vector<Polyline> lines = s.polylines();
+    for (const double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(sign > 0 ? "first half" : "second half");
+        const auto point = [&](int j) {
+            const double a = (j - 91) * deg;
+            Vec3d u;
+            for (std::size_t i = 0; i < 3; ++i) u[i] = sign * (std::cos(a) * e1[i] + std::sin(a) * e2[i]);
+            return u;
+        };
+        const auto seen = [&](int j) { return dot(point(j), toward) > 0; };
+        std::vector<int> run;
+        if (seen(1)) {
+            for (int j = 1; j <= 181 && seen(j); ++j) run.push_back(j);
+        } else {
+            for (int j = 181; j >= 2 && seen(j); --j) run.push_back(j);
+        }
+        ASSERT_GT(run.size(), 1u);
+        ASSERT_LT(run.size(), 180u);  // the half really breaks off
+        // The two halves start at the same point; the second point tells them apart.
+        const Pixel first = s.project(point(run[0]), 300);
+        const Pixel second = s.project(point(run[1]), 300);
+        std::size_t found = lines.size();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Polyline& p = lines[i];
+            if (p.colour == 7 && p.points.size() > 2 && std::abs(p.points[0].x - first.x) < 1 &&
+                std::abs(p.points[0].y - first.y) < 1 && std::abs(p.points[1].x - second.x) < 1 &&
+                std::abs(p.points[1].y - second.y) < 1) {
+                found = i;
+            }
+        }
+        ASSERT_LT(found, lines.size());
+        const Polyline& terminator = lines[found];
+        ASSERT_EQ(terminator.points.size(), run.size());
+        ASSERT_GE(lines.size(), found + 1 + run.size());
+        for (std::size_t k = 0; k < run.size(); ++k) {
+            const std::string what = "index " + std::to_string(run[k]);
+            expect_at(terminator.points[k], s.project(point(run[k]), 300), what);
+            const Polyline& hatch = lines[found + 1 + k];
+            ASSERT_EQ(hatch.points.size(), 2u) << what;
+            EXPECT_EQ(hatch.colour, 7) << what;
+            EXPECT_TRUE(same(hatch.points[0], terminator.points[k])) << what;
+            Vec3d night = point(run[k]);
+            for (std::size_t i = 0; i < 3; ++i) night[i] -= 0.09 * sun[i];
+            expect_at(hatch.points[1], s.project(night, 300), what + " far end");
+        }
+    }
+}
+
+TEST(BodyFigures, CometTailStrokesSpreadBySigmaAndReachLBehindTheTerminator) {
+    // Seen from +x with the Sun along +y, the terminator is the vertical
+    // diameter: its point at angle b lies cos b body radii (times the size
+    // factor f) below the centre. A tail stroke runs from there to
+    // (sigma cos b, -L) in (down the picture, away from the Sun) body radii.
+    FigureScene s;
+    s.state.mission.body_number = 16;
+    s.state.constants = BodyConstants{};
+    s.state.constants.is_comet = 1;
+    s.state.constants.radius_a = 5;
+    s.state.constants.axis_ratio_b = s.state.constants.axis_ratio_c = 1;
+    s.state.constants.comet_scale = {3.0f, 20.0f};
+    s.state.constants.comet_epoch = 0;
+    s.state.time.current_time = 10 * 86400.0;             // A = 1, C = 1.1
+    s.state.scene.body_sun_distance = 0.5 * 149600000.0;  // f = 2
+    s.set_view(View({1, 0, 0}, {0, 0, 1}), {0, 1, 0});
+    const double a = 40;
+    s.add_sphere(1, static_cast<float>(a), 512, 384, 10);
+    s.draw();
+    const double g = std::exp(-std::pow(2.5 * (1.1 - 0.5), 2));
+    const double f = 2, sigma = ((3.0 - 1.0) * g + 1.0) * f, tail = 20.0 * g;
+    int tails = 0;
+    for (const Polyline& p : s.polylines()) {
+        if (p.colour != 6 || p.points.size() != 2) continue;
+        ++tails;
+        const double down = p.points[0].y - 384.0;  // a f cos b
+        EXPECT_NEAR(p.points[0].x, 512, 0.6);
+        EXPECT_NEAR(p.points[1].x, 512 - a * tail, 1.0);
+        EXPECT_NEAR(p.points[1].y, 384 + down * sigma / f, 1.5) << "start " << down;
+    }
+    EXPECT_GE(tails, 16);
+}
+
+TEST(BodyFigures, ALandmarkPointSeenAloneShowsAsADotAtTheBreakAndAtTheEnd) {
+    // Just beyond the limb seen from +x, only the westmost point of the
+    // circle (its first, repeated as its last) is in sight: one stroke of one
+    // point ending at the break after it, and one at the end of the circle.
+    FigureScene s;
+    s.state.view.grid_mode = 2;
+    s.set_view(View({1, 0, 0}, {0, 0, 1}), unit(1, 1, 0));
+    LandmarkRecord r{501, 3, 0, 'E', 95.55f, 100};
+    ASSERT_TRUE(add_landmark_record(s.figures->landmarks, s.figures->circles, r, s.state.mission, s.state.constants));
+    const Landmark& mark = s.figures->landmarks.marks[1][0];
+    int seen = 0;
+    for (const Vec3f& p : mark.points) seen += p[0] > 0 ? 1 : 0;
+    ASSERT_EQ(seen, 2);
+    ASSERT_GT(mark.points[0][0], 0.0f);
+    ASSERT_LT(mark.points[1][0], 0.0f);
+    ASSERT_GT(mark.points[18][0], 0.0f);
+    s.add_sphere(1, 300);
+    s.draw();
+    std::vector<Polyline> strokes;
+    for (const Polyline& p : s.polylines()) {
+        if (p.colour == 6) strokes.push_back(p);
+    }
+    ASSERT_EQ(strokes.size(), 2u);
+    const Pixel west = s.project({mark.points[0][0], mark.points[0][1], mark.points[0][2]}, 300);
+    for (const Polyline& p : strokes) {
+        ASSERT_EQ(p.points.size(), 2u);
+        EXPECT_TRUE(same(p.points[0], p.points[1]));
+        expect_at(p.points[0], west, "dot");
+    }
 }
 
 TEST(BodyFigures, TheLandmarkFileIsReadOnceOnTheFirstPassWithFigures) {

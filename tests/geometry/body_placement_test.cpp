@@ -164,9 +164,13 @@ TEST_F(BodyPlacementTest, RingsWidenTheCentralBodysReach) {
 }
 
 TEST_F(BodyPlacementTest, CometComaWidensTheNucleusReach) {
+    // 530 - 70 = 460 and 530 - 2 x 70 = 390 cannot reach the window; the
+    // second length, 3 radii, can: 530 - 3 x 70 = 320.
+    put(kPlanet, 530.0, 0.0);
+    place_bodies(state, placement);
+    EXPECT_EQ(entry_of(kPlanet), 0);
     state.constants.is_comet = 1;
-    state.constants.comet_scale = {2.0f, 3.0f};  // second length: 3 radii
-    put(kPlanet, 470.0, 0.0);                      // 470 - 3 x 70 = 260
+    state.constants.comet_scale = {2.0f, 3.0f};  // the coma widens by the second length only
     place_bodies(state, placement);
     EXPECT_NE(entry_of(kPlanet), 0);
 }
