@@ -52,6 +52,13 @@ TEST(SpaceTelescopeAngles, LimbLitWhenTheSunIsAboveTheLimbPointsHorizon) {
     // The Sun straight overhead lights every limb point.
     g.earth_position = {0, 0, -1.5e8};
     EXPECT_EQ(angles(g, {0, 1, 0}).limb_lit, 1);
+    // A Sun towards (0.6, 0, -0.8), 53 deg below the telescope's horizontal,
+    // is 6.9 deg above the limb point's horizon (0.866 x 0.6 - 0.5 x 0.8 =
+    // 0.12 > 0); mirrored to (-0.6, 0, -0.8) it is far below it.
+    g.earth_position = {-0.6 * 1.5e8, 0, 0.8 * 1.5e8};
+    EXPECT_EQ(angles(g, {1, 0, 0}).limb_lit, 1);
+    g.earth_position = {0.6 * 1.5e8, 0, 0.8 * 1.5e8};
+    EXPECT_EQ(angles(g, {1, 0, 0}).limb_lit, 0);
 }
 
 TEST(SpaceTelescopeAngles, SunZenithAndMoonAngles) {
