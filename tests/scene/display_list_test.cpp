@@ -152,8 +152,8 @@ TEST_F(DisplayListTest, ErasingRedrawsTheDroppedPolylinesInColourZero) {
     add(1, 9, 4, true);
     add(1, 12, 0, false);
     draw_display_list(list, screen);
-    clear_display_list(list);  // the next scene may reuse the list at once
-    add(100, 100, 7, true);
+    clear_display_list(list);  // the next scene overwrites the list before the old picture is erased
+    for (int k = 0; k < 7; ++k) add(100.0f + static_cast<float>(k), 100, 7, k == 0);
     screen.reset();
 
     erase_previous_picture(list, screen, 1);
