@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "control/program_stop.hpp"
 #include "ephemeris/body_ephemeris_list.hpp"
 #include "ephemeris/body_position.hpp"
@@ -32,8 +34,9 @@ std::vector<uint8_t> bytes_of(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A scratch directory of this process's own (test runs may overlap).
 std::string fresh_directory(const std::string& name) {
-    const std::filesystem::path p = std::filesystem::temp_directory_path() / name;
+    const std::filesystem::path p = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
     return p.string();
