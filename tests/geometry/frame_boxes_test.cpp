@@ -34,5 +34,20 @@ TEST(FrameBoxes, AWidthEqualToTheFieldIsAlwaysDrawnOnTheEdge) {
     }
 }
 
+// The widths are multiplied by 350 once and kept, and each half-side is that
+// product over the field of view, in 32 bits. The order shows in the last
+// place: for a width of 0.0013 rad in a field of 0.0256 rad, 350 w / fov is
+// 17.773439 while 350 (w / fov) would be 17.7734375.
+TEST(FrameBoxes, HalfSideIsTheKeptProductOverTheField) {
+    const float w = 0.0013f, fov = 0.0256f;
+    const float kept = 350.0f * w;
+    const float h = kept / fov;
+    ASSERT_NE(h, 350.0f * (w / fov));
+    const FrameBoxes boxes = update_frame_boxes({w, w, w}, fov);
+    EXPECT_EQ(boxes[0].side, 2.0f * h);
+    EXPECT_EQ(boxes[0].corner_x, 512.0f - h);
+    EXPECT_EQ(boxes[0].corner_y, 384.0f - h);
+}
+
 }  // namespace
 }  // namespace skelmar

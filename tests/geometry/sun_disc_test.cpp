@@ -55,6 +55,10 @@ TEST(SunDisc, ATinySunGetsRadiusOne) {
     EXPECT_EQ(d.drawn, 1);
     EXPECT_EQ(d.x, 512.0f);
     EXPECT_EQ(d.y, 384.0f);
+    // 350 x 696000 / (0.25 x 1.218e9 km) = 0.8 units: also raised to 1.
+    EXPECT_EQ(update_sun_disc({0, 0, 1.218e9}, 1.218e9, 0.25f).radius, 1.0f);
+    // 350 x 696000 / (0.25 x 0.812e9 km) = 1.2 units stays.
+    EXPECT_NEAR(update_sun_disc({0, 0, 0.812e9}, 0.812e9, 0.25f).radius, 1.2f, 1e-6f);
 }
 
 TEST(SunDisc, StateFormReadsTheScene) {
