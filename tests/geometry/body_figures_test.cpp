@@ -345,6 +345,18 @@ TEST(BodyFigures, RingsAreCirclesOfTheirRadiusAndHaveNoHiddenParts) {
     }
 }
 
+TEST(BodyFigures, OnlyTheCentralBodyCarriesTheRings) {
+    FigureScene s;
+    s.state.constants.ring_count = 2;
+    s.state.constants.ring_radius[1] = 1.5f;
+    s.state.constants.ring_radius[2] = 2.0f;
+    s.set_view(View(unit(1, 0, 1), {0, 0, 1}), unit(1, 1, 0));
+    s.add_sphere(1, 100);  // a satellite, slot 1; the central body is slot 3
+    s.draw();
+    ASSERT_GT(s.list->point_count, 0);
+    for (const Polyline& p : s.polylines()) EXPECT_NE(p.colour, 6);
+}
+
 struct LabelCase {
     int32_t number;
     std::vector<std::size_t> glyph_lengths;  // points of each digit drawn
@@ -652,6 +664,33 @@ TEST(BodyFigures, CometTailStrokesSpreadBySigmaAndReachLBehindTheTerminator) {
         EXPECT_NEAR(p.points[1].y, 384 + down * sigma / f, 1.5) << "start " << down;
     }
     EXPECT_GE(tails, 16);
+}
+
+TEST(BodyFigures, LandmarksOnACometNucleusGrowWithIt) {
+    // A landmark of radius 100 km on a 1000 km nucleus facing the observer is
+    // a circle of 0.1 body radii; at 0.5 au the nucleus figure, landmarks
+    // included, is drawn twice its size: 0.1 x 100 x 2 = 20 field units.
+    FigureScene s;
+    s.state.view.grid_mode = 2;
+    s.state.mission.body_number = 16;
+    s.state.constants = BodyConstants{};
+    s.state.constants.is_comet = 1;
+    s.state.constants.radius_a = 1000;
+    s.state.constants.axis_ratio_b = s.state.constants.axis_ratio_c = 1;
+    s.state.constants.comet_scale = {2.0f, 4.0f};
+    s.state.scene.body_sun_distance = 0.5 * 149600000.0;
+    s.set_view(View({1, 0, 0}, {0, 0, 1}), {0, 1, 0});
+    LandmarkRecord r{16, 5, 0, 'E', 0, 100};
+    ASSERT_TRUE(add_landmark_record(s.figures->landmarks, s.figures->circles, r, s.state.mission, s.state.constants));
+    s.add_sphere(1, 100);
+    s.draw();
+    int circles = 0;
+    for (const Polyline& p : s.polylines()) {
+        if (p.colour != 6 || p.points.size() != 19) continue;
+        ++circles;
+        for (const PixelPoint& q : p.points) EXPECT_NEAR(std::hypot(q.x - 512.0, q.y - 384.0), 20.0, 0.8);
+    }
+    EXPECT_EQ(circles, 1);
 }
 
 TEST(BodyFigures, ALandmarkPointSeenAloneShowsAsADotAtTheBreakAndAtTheEnd) {

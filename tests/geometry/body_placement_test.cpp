@@ -322,6 +322,24 @@ TEST_F(BodyPlacementTest, TargetBodyMatrixFollowsTheDrawnTarget) {
     EXPECT_EQ(placement.target_body_matrix, kept);
 }
 
+TEST_F(BodyPlacementTest, TargetBodyMatrixIsTheTargetsEvenWithOtherBodiesPlacedAfterIt) {
+    // Target Io (slot 1) one day after 1950.0, with Jupiter (slot 3) placed
+    // after it in the same pass: the matrix is Io's, pole (268.0, 64.5) and
+    // W = 466.2089538 deg, not Jupiter's (W = 951.136 deg).
+    state.view.target_slot = kSat;
+    state.time.current_time = 86400.0;
+    put(kSat, -100.0, 0.0);
+    put(kPlanet, 100.0, 0.0);
+    place_bodies(state, placement);
+    ASSERT_EQ(placement.drawn_body_table.count, 2);
+    Vec3d pole, meridian;
+    model_axes(268.0, 64.5, 466.2089538, pole, meridian);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(placement.target_body_matrix(i, 3), pole[i - 1], 5e-6);
+        EXPECT_NEAR(placement.target_body_matrix(i, 1), meridian[i - 1], 5e-6);
+    }
+}
+
 TEST_F(BodyPlacementTest, SpacecraftTurnsLikeTheBodyPlacedBeforeIt) {
     // Seen from the Earth the spacecraft is ranged too (slot n + 2).
     state.scene.ranged_count = 4;
