@@ -131,6 +131,61 @@ TEST_P(DrawOnEveryAdapter, ZeroPatternBitsPaintBlackOrNothing) {
     }
 }
 
+// Slopes of opposite sign make the products negative: the quotients are
+// truncated toward zero, not rounded down. Worked by hand:
+// (0, 3) to (10, 0): y = 3 - trunc(3x / 10); (3, 0) to (0, 10): x = 3 - trunc(3y / 10).
+TEST_P(DrawOnEveryAdapter, NegativeSlopesTruncateTowardZero) {
+    ASSERT_EQ(line(0, 3, 10, 0), 0);
+    ASSERT_EQ(line(23, 20, 20, 30), 0);  // the steep one moved to (20..23, 20..30)
+    const std::array<int, 11> y_of_x = {3, 3, 3, 3, 2, 2, 2, 1, 1, 1, 0};
+    const std::array<int, 11> x_of_y = {3, 3, 3, 3, 2, 2, 2, 1, 1, 1, 0};
+    const Frame f = rig.frame();
+    for (int x = 0; x <= 10; ++x) EXPECT_NE(f.at(x, y_of_x[x]), 0) << "x = " << x;
+    for (int y = 20; y <= 30; ++y) EXPECT_NE(f.at(20 + x_of_y[y - 20], y), 0) << "y = " << y;
+    EXPECT_EQ(lit_count(f), 22);
+}
+
+// The dash phase shows the order of the dots: horizontal and vertical runs go
+// from the smaller coordinate to the larger, sloped lines from the first end
+// point to the second. Pattern F0h: dots 0 to 3 on, 4 to 7 off, 8 on.
+TEST_P(DrawOnEveryAdapter, DashesRunInTheOrderOfTheDots) {
+    const std::array<uint8_t, 1> dash = {0xF0};
+    ASSERT_EQ(line(10, 5, 0, 5, 0, 1, dash), 0);    // horizontal, given right to left
+    ASSERT_EQ(line(50, 10, 50, 0, 0, 1, dash), 0);  // vertical, given bottom to top
+    ASSERT_EQ(line(30, 20, 20, 23, 0, 1, dash), 0); // shallow, right to left
+    ASSERT_EQ(line(60, 30, 63, 20, 0, 1, dash), 0); // steep, bottom to top
+    const Frame f = rig.frame();
+    auto on = [](int k) { return k % 8 < 4; };
+    for (int k = 0; k <= 10; ++k) {
+        EXPECT_EQ(f.at(k, 5) != 0, on(k)) << "horizontal dot " << k;
+        EXPECT_EQ(f.at(50, k) != 0, on(k)) << "vertical dot " << k;
+        EXPECT_EQ(lit_count(f, 30 - k, 20, 30 - k, 23) != 0, on(k)) << "shallow dot " << k;
+        EXPECT_EQ(lit_count(f, 60, 30 - k, 63, 30 - k) != 0, on(k)) << "steep dot " << k;
+    }
+}
+
+// Every edge of an outline and every row of a filled box starts the dashes
+// afresh; a 0 bit paints colour 0 over the corner an earlier edge lit.
+TEST_P(DrawOnEveryAdapter, BoxEdgesAndRowsRestartTheDashes) {
+    const std::array<uint8_t, 1> dash = {0xF0};
+    ASSERT_EQ(draw_shape(rig.dev, 0, 9, 5, 0, 0, 1, 1, 0, -1, dash), 0);
+    ASSERT_EQ(draw_shape(rig.dev, 0, 0, 10, 9, 12, 1, 2, 0, 1, dash), 0);
+    const std::array<const char*, 10> picture = {
+        "1111000011",  // top edge
+        "1000000001",
+        "1000000001",
+        "1000000001",
+        "0000000000",  // left and right edges in their off dashes
+        "0111000010",  // bottom edge, its corners painted over by the sides
+        "0000000000", "0000000000", "0000000000", "0000000000"};
+    const Frame f = rig.frame();
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const bool lit = y < 10 ? picture[y][x] == '1' : (x < 4 || x > 7);  // rows 10 to 12 filled
+            EXPECT_EQ(f.at(x, y) != 0, lit) << x << "," << y;
+        }
+}
+
 TEST_P(DrawOnEveryAdapter, StatusesOfBadRequests) {
     const int32_t first_missing_colour = GetParam().adapter == 2 ? 16 : 2;
     EXPECT_EQ(draw_shape(rig.dev, 0, 0, 0, 5, 5, first_missing_colour, 0, 0, 0, {}), 2);

@@ -116,6 +116,47 @@ TEST_F(Hercules, BoxDrawingJoinsAcrossTheNinthColumnLettersDoNot) {
     EXPECT_GT(lit_count(f, 18, 28, 25, 41), 0);
 }
 
+// The joining range is B0h to DFh: the shade B1h carries its eighth pixel
+// into the ninth in every row, the Greek alpha E0h (whose glyph also
+// reaches the eighth pixel) keeps the ninth column dark.
+TEST_F(Hercules, NinthColumnJoinsOnlyTheBlockAndBoxCharacters) {
+    character(4, 0, 0xB1, 0x01);
+    character(5, 0, 0xE0, 0x01);
+    const Frame f = rig.frame();
+    bool alpha_reaches_eighth = false;
+    for (int gy = 0; gy < 14; ++gy) {
+        EXPECT_EQ(f.at(8, 56 + gy) != 0, (glyphs_8x14[0xB1][gy] & 1) != 0) << gy;
+        EXPECT_EQ(f.at(8, 70 + gy), 0) << gy;
+        alpha_reaches_eighth |= (glyphs_8x14[0xE0][gy] & 1) != 0;
+    }
+    EXPECT_TRUE(alpha_reaches_eighth);  // else the second half shows nothing
+}
+
+// Exclusive-or leaves the ninth pixel alone, even for the joining
+// characters: a block over a dark cell lights eight columns, over a lit cell
+// it darkens eight and keeps the ninth.
+TEST_F(Hercules, ExclusiveOrLeavesTheNinthColumn) {
+    character(0, 0, 0xDB, 0x81);
+    draw_shape(rig.dev, 0, 0, 14, 8, 27, 1, 2, 0, 0, {});
+    character(1, 0, 0xDB, 0x81);
+    const Frame f = rig.frame();
+    EXPECT_EQ(lit_count(f, 0, 0, 7, 13), 8 * 14);
+    EXPECT_EQ(lit_count(f, 8, 0, 8, 13), 0);
+    EXPECT_EQ(lit_count(f, 0, 14, 7, 27), 0);
+    EXPECT_EQ(lit_count(f, 8, 14, 8, 27), 14);
+}
+
+// Only BH = 1 means page 1; any other page number draws on page 0.
+TEST_F(Hercules, PagesOtherThanOneMeanPageZero) {
+    character(2, 3, 0xDB, 0x01, 3);  // cursor and character of page 0
+    dot(100, 100, 1, 3);
+    const Frame f = rig.frame();
+    EXPECT_EQ(lit_count(f, 27, 28, 35, 41), 9 * 14);
+    EXPECT_NE(f.at(100, 100), 0);
+    EXPECT_EQ(lit_count(f), 9 * 14 + 1);
+    for (size_t i = 0x8000; i < 0x10000; ++i) ASSERT_EQ(memory()[i], 0) << i;
+}
+
 TEST_F(Hercules, InverseLightsTheNinthColumn) {
     character(0, 0, ' ', 0x00);
     const Frame f = rig.frame();

@@ -2,6 +2,8 @@
 // equipment flags, and each adapter's way into and out of graphics.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "device/graphics_device.hpp"
 #include "device/hercules_service.hpp"
 #include "device_rig.hpp"
@@ -58,6 +60,43 @@ TEST(SetScreenMode, WithoutAnEgaTheEgaKindsAreOutOfRange) {
     EXPECT_EQ(detect_ega(ega.dev), 0);
 }
 
+// A video service that answers the EGA information with chosen values: an
+// EGA is seen only when no result still looks preset (switch setting 12 or
+// more, monitor code above 1, memory code above 3).
+class EgaAnswer : public InterruptService {
+public:
+    uint8_t monitor = 0, memory = 0, switches = 0;
+    void handle(Machine&, Registers& r) override {
+        if (r.ah() != 0x12) return;
+        r.set_bh(monitor);
+        r.set_bl(memory);
+        r.set_cl(switches);
+    }
+};
+
+TEST(DetectEga, CountsTheResultsThatStillLookPreset) {
+    Rig rig{1};
+    auto code = std::make_unique<EgaAnswer>();
+    EgaAnswer* answer = code.get();
+    const FarPointer entry = rig.machine.load_resident(std::move(code));
+    Registers set;
+    set.ax = 0x2510;
+    set.ds = entry.segment;
+    set.dx = entry.offset;
+    rig.machine.interrupt(dos_interrupt, set);
+    struct Case {
+        uint8_t monitor, memory, switches;
+        int32_t count;
+    };
+    for (const Case c : {Case{1, 3, 11, 0}, Case{0, 0, 0, 0}, Case{2, 3, 11, 1}, Case{1, 4, 11, 1},
+                         Case{1, 3, 12, 1}, Case{255, 16, 15, 3}, Case{2, 4, 11, 2}}) {
+        answer->monitor = c.monitor;
+        answer->memory = c.memory;
+        answer->switches = c.switches;
+        EXPECT_EQ(detect_ega(rig.dev), c.count) << int(c.monitor) << " " << int(c.memory) << " " << int(c.switches);
+    }
+}
+
 TEST(SetScreenMode, TheCurrentModeIsNotSetAgainSoNothingIsCleared) {
     for (int adapter : {1, 2, 3}) {
         Rig rig{adapter};
@@ -87,6 +126,15 @@ TEST(SetScreenMode, EquipmentFlagsFollowTheModeWhenAnEgaIsPresent) {
     ASSERT_EQ(set_screen_mode(rig.dev, 6, 0, 80, 0), 0);
     EXPECT_EQ(video_bits(rig.machine), 0x30);
     EXPECT_EQ(rig.machine.equipment_flags() & ~0x30, other_bits);
+    struct Case {
+        int32_t kind, variant, columns;
+        uint8_t bits;
+    };
+    for (const Case c : {Case{4, 0, 80, 0x10}, Case{5, 0, 80, 0x20}, Case{1, 0, 80, 0x10}, Case{2, 0, 80, 0x20},
+                         Case{1, 1, 80, 0x10}, Case{0, 1, 40, 0x10}, Case{0, 0, 80, 0x20}}) {
+        ASSERT_EQ(set_screen_mode(rig.dev, c.kind, c.variant, c.columns, 0), 0) << c.kind;
+        EXPECT_EQ(video_bits(rig.machine), c.bits) << "kind " << c.kind << " variant " << c.variant;
+    }
 
     Rig cga{1};
     const uint8_t before = cga.machine.equipment_flags();
