@@ -145,6 +145,25 @@ bool make_mission_report(const MissionContext& m, const BuiltMission& built, Mis
                 if (e.identifier == mf.identifier) name = e.name + " (" + name + ")";
             report(name, mf.identifier, mf.has_time, mf.time_et, mf.distance_km, false);
         }
+        if (const RecipeLine* speed = m.recipe.first("published_speed")) {
+            // Speed at closest approach from the file's own samples (the slope
+            // of the interval holding it) against the published one.
+            double published = 0;
+            if (!recipe_number(m.recipe, *speed, 0, published, error)) return false;
+            Vec3d before{}, after{};
+            get_body_position(s, spacecraft_identifier, m.ca_time - 0.5, before);
+            get_body_position(s, spacecraft_identifier, m.ca_time + 0.5, after);
+            const double v = norm(from(after) - from(before));
+            r += line("  speed at closest approach %.3f km/s, published %.3f km/s: %.2f %%", v, published,
+                      100 * (v - published) / published);
+        }
+        if (!m.is_comet && !m.moons.empty()) {
+            r += "Closest approach to every moon in the span (files):\n";
+            for (const SatelliteElements& e : m.moons) {
+                const Approach ap = file_approach(s, e.identifier, span.span_start, span.span_end);
+                r += "  " + e.name + ": " + format_utc(utc_from_et(ap.time)) + line(", %.0f km", ap.distance_km);
+            }
+        }
 
         // Files against the models at fixed pseudo-random times in the span.
         Fractions f;
