@@ -54,6 +54,27 @@ TEST(Render, PaletteValuesToColours) {
     EXPECT_EQ(four_bit_colour(4), (Rgb{170, 0, 0}));
 }
 
+// After a mode set the sixteen text colours are the standard ones of a
+// colour display (colour 6 brown, 8 to 15 the bright set), whether the
+// registers hold six-bit values (EGA, 350 lines) or four-bit ones (CGA, and
+// the EGA's 200-line modes).
+TEST(Render, DefaultColoursAfterAModeSet) {
+    const std::array<Rgb, 16> standard = {{{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
+                                           {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
+                                           {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
+                                           {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}}};
+    struct Case {
+        int mode;
+        bool ega;
+    };
+    for (const Case c : {Case{3, true}, Case{3, false}, Case{16, true}, Case{14, true}, Case{13, true}}) {
+        Machine m(c.ega);
+        video(m, static_cast<uint16_t>(c.mode));
+        const Frame f = render_displayed_page(m);
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(f.palette[i], standard[i]) << "mode " << c.mode << " colour " << i;
+    }
+}
+
 TEST(Render, ColourTextShowsAttributesAndTheCursor) {
     Machine m;
     video(m, 0x0900 | 0xDB, 0x0014, 1);  // full block, red (4) on blue (1)
