@@ -1,5 +1,6 @@
 // Calendar dates and Julian day numbers in integer form (the conversions of
 // ACM algorithm 199, Tantzen 1963). Every division truncates towards zero.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,12 @@ namespace skelmar {
 namespace {
 
 constexpr long double jd_of_1950 = 2433282.5L;  // Julian date of 1950 January 1, 0 h
+
+// Largest Julian day number (either sign) the integer steps of
+// seconds_to_calendar are given: about 2.7e12 years, far past any date the
+// fields can hold, and small enough that 4 x the day number and the century
+// products stay inside 64 bits. A wilder time gives saturated fields.
+constexpr int64_t max_day_number = 1000000000000000;  // 1e15 days
 
 // Truncation towards zero that cannot overflow: values outside the range of
 // int64 (or not numbers) saturate, so even a wild time gives some date.
@@ -60,7 +67,7 @@ void calendar_to_seconds(const CalendarFields& fields, double& t) { t = calendar
 // the Julian date rounds to the nearest whole second.
 CalendarFields seconds_to_calendar(double t) {
     const double J = t / 86400.0 + 2433282.5 + 0.5 + 0.5 / 86400.0;
-    const int64_t Z = truncate_saturating(J);
+    const int64_t Z = std::clamp(truncate_saturating(J), -max_day_number, max_day_number);
     double F = J - static_cast<double>(Z);
 
     const int64_t zp = Z - 1721119;

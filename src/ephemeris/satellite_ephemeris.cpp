@@ -1,6 +1,7 @@
 #include "ephemeris/satellite_ephemeris.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "control/program_stop.hpp"
 #include "ephemeris/ephemeris_messages.hpp"
@@ -114,7 +115,13 @@ void satellite_position(EphemerisState& state, int32_t id, double time, Vec3d& r
     if (!(offset > -max_record_offset && offset < max_record_offset))
         stop_on_bad_file(name, "a request for satellite " + std::to_string(j) + " at " + seconds_text(time) +
                                    " lies outside the file's records");
-    const int32_t k_rec = static_cast<int32_t>(offset) + table.first_record[index];  // truncation towards zero
+    // Truncation towards zero; summed in 64 bits, since a damaged header can
+    // give a first record near the top of the 32-bit range.
+    const int64_t k_rec_wide = static_cast<int64_t>(offset) + table.first_record[index];
+    if (k_rec_wide > std::numeric_limits<int32_t>::max())
+        stop_on_bad_file(name, "a request for satellite " + std::to_string(j) + " at " + seconds_text(time) +
+                                   " lies outside the file's records");
+    const int32_t k_rec = static_cast<int32_t>(k_rec_wide);
     // Satellite j's records end where the next satellite's begin.
     if (index + 1 < static_cast<std::size_t>(table.count) && table.first_record[index + 1] > table.first_record[index] &&
         k_rec >= table.first_record[index + 1])

@@ -136,6 +136,12 @@ const std::vector<DamageCase>& damage_cases() {
          satellite_at(501, 1500), "a request for satellite 1 at 1500.000 s needs record 5, past that satellite's last record (3)"},
         {"satellite_past_end", [](auto& p) { write_satellites(p); patch(p, [](Bytes& b) { store_f64_le(&b[28], 1.0 / 500.0); }); },
          satellite_at(502, 1500), "a request for satellite 2 at 1500.000 s needs record 7, past the last record (4)"},
+        {"satellite_first_record_huge",
+         [](auto& p) {
+             write_satellites(p);
+             patch(p, [](Bytes& b) { store_i32_le(&b[40], 2000000000); store_f64_le(&b[28], 1.0e6); });
+         },
+         satellite_at(502, 1500), "a request for satellite 2 at 1500.000 s lies outside the file's records"},
         {"satellite_header_short", [](auto& p) { testing::write_bytes(p, Bytes(2000, 0)); }, satellite_at(501, 500),
          "is too short to hold its first record (2048 bytes)"},
         // Spacecraft file.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace skelmar {
 namespace {
@@ -35,6 +36,37 @@ TEST(CalendarToSeconds, ThirtyTwoBitDayFractionLeavesATenthOfAMillisecond) {
     EXPECT_NEAR(t - whole, static_cast<double>(rounding_s), 1e-6);
     EXPECT_NEAR(t, 1251172560.0001, 5e-5);
     EXPECT_EQ(t, 1251172560.0001216);  // the exact double
+}
+
+// Every one of the three quotients (second / 86400, minute / 1440,
+// hour / 24) is rounded to a 32-bit real: the time differs from the exact
+// one by the sum of their rounding errors. Hour 13 and second 45 are chosen
+// for large errors (about 1.7 ms and 2.3 us).
+TEST(CalendarToSeconds, EachDayFractionQuotientIsRoundedTo32Bits) {
+    struct Case {
+        CalendarFields fields;
+        int year;
+        unsigned month, day;
+        double tolerance_s;  // the resolution of the result near that date
+    };
+    const Case cases[] = {{{50, 1, 1, 13, 0, 45}, 1950, 1, 1, 1e-7}, {{89, 8, 25, 13, 56, 45}, 1989, 8, 25, 5e-7}};
+    for (const Case& c : cases) {
+        const CalendarFields& f = c.fields;
+        long double offset_s = 0;
+        const long double quotients[] = {f[5] / 86400.0L, f[4] / 1440.0L, f[3] / 24.0L};
+        for (long double q : quotients) offset_s += (static_cast<long double>(static_cast<float>(q)) - q) * 86400.0L;
+        const double exact = reference_seconds(c.year, c.month, c.day, f[3], f[4], f[5]);
+        EXPECT_NEAR(calendar_to_seconds(f) - exact, static_cast<double>(offset_s), c.tolerance_s) << c.year;
+    }
+}
+
+// A wild time (from a damaged file, say) still gives fields: the year
+// saturates instead of the day-number arithmetic overflowing.
+TEST(SecondsToCalendar, WildTimesSaturateTheYear) {
+    EXPECT_EQ(seconds_to_calendar(1.0e300)[0], std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(seconds_to_calendar(-1.0e300)[0], std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(seconds_to_calendar(1.0e30)[0], std::numeric_limits<int32_t>::max());
+    seconds_to_calendar(std::numeric_limits<double>::quiet_NaN());  // some fields, no fault
 }
 
 TEST(CalendarToSeconds, JulianDayNumberOf2000January1) {
