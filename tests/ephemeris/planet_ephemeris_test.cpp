@@ -56,6 +56,10 @@ TEST_F(PlanetEphemeris, ExactSampleTimeKeepsTheInterval) {
     EXPECT_EQ(state.planet.interval, 2);
     EXPECT_EQ(at(1500), (Vec3d{0, 0, 2 * a}));  // t(k + 1) = tau does not move on
     EXPECT_EQ(state.planet.interval, 2);
+    at(1600);
+    EXPECT_EQ(state.planet.interval, 3);
+    EXPECT_EQ(at(1250), (Vec3d{0, a, 0}));  // searching back stops at the first t(k) <= tau
+    EXPECT_EQ(state.planet.interval, 2);
 }
 
 TEST_F(PlanetEphemeris, SlopesAreKeptWhileTheIntervalStays) {

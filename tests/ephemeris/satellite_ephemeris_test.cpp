@@ -75,6 +75,61 @@ TEST_F(SatelliteEphemeris, RequestsAtOrOutsideTheCoverageLeaveTheResult) {
     EXPECT_NEAR(r[0], 1000, 1e-2);
 }
 
+TEST_F(SatelliteEphemeris, IdentifiersAbove100AreSatellitesAndTheRestTheCentralBody) {
+    Vec3d r{};
+    get_body_position(state, 101, 500, r);  // satellite number 1 of the file
+    EXPECT_NEAR(r[0], 1000 / std::sqrt(2.0), 1e-3);
+    // 100 asks the planet file, which this test does not name.
+    EXPECT_EQ(testing::stop_lines([&] { get_body_position(state, 100, 500, r); }).at(0),
+              " File not found -- check directory and spelling");
+}
+
+// Satellite 501 with records of 1000 s: record 2 samples at 0, 500, 1000 s
+// on a circle of 1000 km; record 3 samples at 0, 100, 1000 s.
+class SatelliteTrackState : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::vector<SatelliteSeries> satellites{
+            {501,
+             1.0 / 1000.0,
+             {{0.0, {{0.0f, {1000, 0, 0}}, {500.0f, {0, 1000, 0}}, {1000.0f, {-1000, 0, 0}}}},
+              {1000.0, {{0.0f, {-1000, 0, 0}}, {100.0f, {0, -1000, 0}}, {1000.0f, {1000, 0, 0}}}}}},
+        };
+        ASSERT_TRUE(write_satellite_ephemeris(folder.file("jup.sat"), 0.0, 2000.0, satellites));
+        state.satellite_file_name = folder.file("jup.sat");
+        open_satellite_ephemeris(state);
+    }
+    Vec3d at(double t) {
+        Vec3d r{};
+        get_body_position(state, 501, t, r);
+        return r;
+    }
+
+    testing::ScratchFolder folder;
+    EphemerisState state;
+};
+
+TEST_F(SatelliteTrackState, RecordChangeResetsTheIntervalIndexToOne) {
+    at(900);
+    EXPECT_EQ(state.satellites.tracks[0].interval, 2);
+    // tau = 100 s is sample 2 of record 3: from interval 1 the search stays
+    // (t(2) < tau is false); an index kept from record 2 would stay at 2.
+    const Vec3d r = at(1100);
+    EXPECT_EQ(state.satellites.tracks[0].last_record, 3);
+    EXPECT_EQ(state.satellites.tracks[0].interval, 1);
+    EXPECT_NEAR(r[1], -1000, 1e-3);
+}
+
+TEST_F(SatelliteTrackState, SlopesAreKeptWhileTheIntervalStays) {
+    at(100);
+    state.satellites.tracks[0].positions[1] = {0, 0, 0};  // not seen: the interval's slopes are reused
+    // tau = 200 s: 0.4 of the way from (1000, 0, 0) to (0, 1000, 0), at radius 1000.
+    const Vec3d r = at(200);
+    const double n = std::sqrt(0.6 * 0.6 + 0.4 * 0.4);
+    EXPECT_NEAR(r[0], 600 / n, 1e-3);
+    EXPECT_NEAR(r[1], 400 / n, 1e-3);
+}
+
 TEST_F(SatelliteEphemeris, OpensOnFirstUseWhenNotOpenedBefore) {
     Vec3d r{};
     get_body_position(state, 502, 1000, r);

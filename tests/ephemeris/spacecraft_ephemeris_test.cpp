@@ -59,6 +59,14 @@ TEST_F(SpacecraftEphemeris, InterpolatesAndExtrapolatesOutsideTheSpan) {
     EXPECT_EQ(state.spacecraft.interval, 3);
 }
 
+TEST_F(SpacecraftEphemeris, SlopesAreKeptWhileTheIntervalStays) {
+    double current_time = 0;
+    open_spacecraft_ephemeris(state, folder.file("v1j.sc"), current_time);
+    EXPECT_EQ(at(50), (Vec3d{50, 0, 0}));
+    state.spacecraft.positions[1] = {0, 0, 0};  // not seen: the interval's slopes are reused
+    EXPECT_EQ(at(60), (Vec3d{60, 0, 0}));
+}
+
 TEST_F(SpacecraftEphemeris, ExactSampleTimeKeepsTheIntervalAndTauIsThirtyTwoBit) {
     double current_time = 0;
     open_spacecraft_ephemeris(state, folder.file("v1j.sc"), current_time);
