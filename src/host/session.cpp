@@ -73,6 +73,7 @@ int run_program(Machine& machine, Console& console, const Program& program, std:
             status = stop.exit_status;
             if (wait_after_stop) {
                 // The lines stay readable until the person presses a key or closes the window.
+                console.write_line(" (press a key to close the window)");
                 Registers regs;
                 regs.set_ah(0x00);
                 machine.interrupt(keyboard_interrupt, regs);

@@ -69,7 +69,9 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowSettings& settings, std
         problem = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
+    // No vertical sync: a present must not hold up a program that is
+    // computing (the picture is refreshed during its keyboard flushes).
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
         problem = std::string("cannot draw in the window: ") + SDL_GetError();
