@@ -1,5 +1,7 @@
 #include "host/window_host.hpp"
 
+#include <cstring>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -48,6 +50,16 @@ struct WindowHost::Impl {
 std::unique_ptr<WindowHost> WindowHost::open(const WindowSettings& settings, std::string& problem) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         problem = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Without a display the library falls back to drivers that draw nowhere;
+    // a window nobody can see would wait for keys nobody can type. Those
+    // drivers are only used when asked for by name (as the tests do).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        problem = "cannot open a window: no display (DISPLAY is not set); use --headless with --keys or --script";
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(settings);
