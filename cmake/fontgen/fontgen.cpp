@@ -164,6 +164,12 @@ struct CharacterSet {
     std::array<std::string, 256> source;
 };
 
+// Glyphs whose font lists them for a character they do not draw: the
+// 14-row Cyrillic font's superscript n is a copyright sign.
+bool draws_another_character(const std::string& font_name, uint32_t u) {
+    return font_name == "Cyr_a8x14.psf.gz" && u == 0x207F;
+}
+
 // Fonts in order of preference: a Latin font whose shapes the set is mostly
 // drawn from, then fonts that add the box-drawing, Greek and symbol shapes,
 // then a taller font of the full repertoire to crop from.
@@ -202,7 +208,7 @@ bool build_set(const std::string& dir, int height, const std::string& box_name, 
         for (const auto& f : fonts) {
             if (found) break;
             auto it = f.by_unicode.find(u);
-            if (it == f.by_unicode.end()) continue;
+            if (it == f.by_unicode.end() || draws_another_character(f.name, u)) continue;
             set.glyphs[code] = f.glyphs[it->second];
             set.source[code] = f.name;
             found = true;

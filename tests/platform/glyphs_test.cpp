@@ -47,6 +47,10 @@ void check_set(const std::array<std::array<uint8_t, H>, 256>& set) {
         return std::find_if(g.begin(), g.end(), [](uint8_t r) { return r != 0; }) - g.begin();
     };
     EXPECT_GT(first_row(set['_']), first_row(set['-']));
+    // Superscripts n and 2 sit in the upper half, like the degree sign.
+    for (int code : {0xF8, 0xFC, 0xFD}) {
+        for (size_t y = H / 2 + 1; y < H; ++y) EXPECT_EQ(set[code][y], 0) << "code " << code << " row " << y;
+    }
 }
 
 TEST(Glyphs, EightByEight) { check_set(glyphs_8x8); }
