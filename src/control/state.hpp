@@ -22,6 +22,7 @@
 #include <string>
 
 #include "control/fixed_text.hpp"
+#include "geometry/frame_boxes.hpp"
 #include "geometry/types.hpp"
 
 namespace skelmar {
@@ -165,6 +166,7 @@ struct Scene {
     float sun_zenith_angle = 0;      // deg
     float moon_angle = 0;            // deg
     Mat3d subsolar_matrix{};         // camera frame from the sub-solar frame
+    FrameBoxes frame_boxes{};        // the three camera frame squares for field_of_view
 };
 
 // Pixels per field unit and offsets; pixel x = NINT(X scale_x) - offset_x,

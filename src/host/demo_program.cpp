@@ -129,9 +129,9 @@ int run_demo(Machine& machine, Console& console, DemoAdapter first, DemoState& s
 
 }  // namespace
 
-Program demo_program(DemoAdapter first_adapter) {
+HostedProgram demo_program(DemoAdapter first_adapter) {
     auto state = std::make_shared<DemoState>();
-    Program program;
+    HostedProgram program;
     program.title = "Skelmar demonstration (the viewer itself is not there yet)";
     program.run = [state, first_adapter](Machine& m, Console& console) {
         return run_demo(m, console, first_adapter, *state);

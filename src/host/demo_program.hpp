@@ -17,7 +17,7 @@
 
 namespace skelmar {
 
-Program demo_program(DemoAdapter first_adapter);
+HostedProgram demo_program(DemoAdapter first_adapter);
 
 // What the demonstration's fatal stop (key x) writes.
 inline constexpr const char* demo_stop_line = " Demonstration stopped on request -- program terminated";

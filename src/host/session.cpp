@@ -56,7 +56,7 @@ std::vector<ScriptItem> load_key_script(const std::vector<KeySource>& sources, s
     return items;
 }
 
-int run_program(Machine& machine, Console& console, const Program& program, std::ostream& err,
+int run_program(Machine& machine, Console& console, const HostedProgram& program, std::ostream& err,
                 bool wait_after_stop) {
     int status = 0;
     try {
@@ -87,7 +87,7 @@ int run_program(Machine& machine, Console& console, const Program& program, std:
     return status;
 }
 
-int run_session(const HostOptions& options, const Program& program, std::ostream& out, std::ostream& err) {
+int run_session(const HostOptions& options, const HostedProgram& program, std::ostream& out, std::ostream& err) {
     if (options.help) {
         out << usage_text();
         return 0;

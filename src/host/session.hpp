@@ -20,7 +20,7 @@ namespace skelmar {
 class Machine;
 class Console;
 
-struct Program {
+struct HostedProgram {
     // Runs the program; returns its exit status.
     std::function<int(Machine&, Console&)> run;
     // Brings the screen back to 80 x 25 text before the stop lines are
@@ -38,12 +38,12 @@ std::vector<ScriptItem> load_key_script(const std::vector<KeySource>& sources, s
 
 // Runs the program as the options say; returns the process exit status.
 // Writes --help, the transcript (--transcript) to `out`, and messages to `err`.
-int run_session(const HostOptions& options, const Program& program, std::ostream& out, std::ostream& err);
+int run_session(const HostOptions& options, const HostedProgram& program, std::ostream& out, std::ostream& err);
 
 // The same with the machine and host made by the caller (tests): the host is
 // already attached to the machine. `wait_after_stop` makes the program wait
 // for one key after writing the stop lines, so a person can read them.
-int run_program(Machine& machine, Console& console, const Program& program, std::ostream& err,
+int run_program(Machine& machine, Console& console, const HostedProgram& program, std::ostream& err,
                 bool wait_after_stop);
 
 }  // namespace skelmar

@@ -94,7 +94,7 @@ TEST_F(ConsoleTest, ProgramStopReturnsToTextAndWritesItsLines) {
     r.ax = 0x0010;  // the program was in EGA graphics
     machine.interrupt(video_interrupt, r);
     type("");
-    Program program;
+    HostedProgram program;
     program.run = [](Machine&, Console&) -> int {
         stop_program({" Scene too complicated - program terminated"}, 1);
     };
@@ -107,7 +107,7 @@ TEST_F(ConsoleTest, ProgramStopReturnsToTextAndWritesItsLines) {
 
 TEST_F(ConsoleTest, TheEndOfTheScriptEndsTheProgramWithStatusZero) {
     type("ab");
-    Program program;
+    HostedProgram program;
     program.run = [](Machine&, Console& c) -> int {
         for (;;) c.read_line();
     };
