@@ -1,0 +1,48 @@
+#include "scene/star_catalogue.hpp"
+
+#include "control/program_stop.hpp"
+#include "ephemeris/block_format_reader.hpp"
+#include "ephemeris/little_endian.hpp"
+
+namespace skelmar {
+
+void load_built_in_catalogue(StarCatalogue& catalogue) {
+    for (std::size_t z = 0; z < static_cast<std::size_t>(star_zone_count); ++z) {
+        catalogue.zones[z].count = built_in_star_table.counts[z];
+        catalogue.zones[z].entries = built_in_star_table.entries[z];
+    }
+}
+
+StarRecordResult parse_large_star_record(const uint8_t* data, std::size_t size, StarCatalogue& catalogue) {
+    std::size_t at = 0;
+    for (int32_t zone = 1; zone <= star_zone_count; ++zone) {
+        if (size - at < 2) return {StarRecordStatus::cut_short, zone, 0};
+        const int32_t count = static_cast<int16_t>(data[at] | (data[at + 1] << 8));
+        at += 2;
+        if (count < 0 || count > stars_per_block) return {StarRecordStatus::bad_count, zone, count};
+        if ((size - at) / star_entry_bytes < static_cast<std::size_t>(count))
+            return {StarRecordStatus::cut_short, zone, count};
+        StarBlock& block = catalogue.zones[static_cast<std::size_t>(zone - 1)];
+        block.count = static_cast<int16_t>(count);
+        for (int32_t i = 0; i < count; ++i, at += star_entry_bytes)
+            block.entries[static_cast<std::size_t>(i)] = load_star_entry(data + at);
+    }
+    return {};
+}
+
+void load_large_star_file(const std::string& name, StarCatalogue& catalogue) {
+    BlockFile file(name);
+    std::vector<uint8_t> record;
+    if (!file.read_record(record)) stop_on_bad_file(name, "the large star file holds no star record");
+    const StarRecordResult result = parse_large_star_record(record.data(), record.size(), catalogue);
+    switch (result.status) {
+        case StarRecordStatus::ok: return;
+        case StarRecordStatus::bad_count:
+            stop_on_bad_file(name, "star zone " + std::to_string(result.zone) + " has a count of " +
+                                       std::to_string(result.count) + " (0 to 426 allowed)");
+        case StarRecordStatus::cut_short:
+            stop_on_bad_file(name, "the star record ends inside zone " + std::to_string(result.zone));
+    }
+}
+
+}  // namespace skelmar
