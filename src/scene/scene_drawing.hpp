@@ -47,7 +47,7 @@ struct SceneContext {
     const DrawnBodyTable& drawn;       // bodies in view with centres, limb matrices, ranks
     const BodyFiguresState& figures;   // comet.comet_size_factor of the current pass
     const FrameBoxes& frame_boxes;     // the three camera frame squares
-    StarField& stars;                  // star plot list and sky projection of the last selection
+    const StarField& stars;            // star plot list and sky projection of the last selection
     DisplayList& list;
     ClipperState& clipper;
     StrokeFont& font;
@@ -58,13 +58,14 @@ struct SceneContext {
 };
 
 // Adds, in this order: the star symbols; the Sun symbol (three clipped
-// strokes in colour 6) when scene.sun_disc is drawn; the limb outline of
+// strokes in colour 6) when scene.sun_disc is drawn, with "SUN" at label
+// level 2 where the first stroke end shows; the limb outline of
 // every drawn body (clipped, colour = body slot, a comet's nucleus scaled by
 // the comet size factor; an outline clipped to one point gets a second one
 // so it shows as a dot); the centre cross; the apertures for "st" with
 // frame_width[0] below 0.00018 rad, else the camera frames whose corner X is
-// not 0 (colour 2, not clipped); at label level 2 the star labels, "SUN" and
-// the body labels. Then replace_picture, which writes the status lines with
+// not 0 (colour 2, not clipped); at label level 2 the star labels and the
+// body labels. Then replace_picture, which writes the status lines with
 // `values` when the label level is not 0.
 void draw_scene(SceneDrawingState& scene_state, SceneContext& context, const StatusValues& values);
 

@@ -101,8 +101,8 @@ void write_status_lines(DeviceState& dev, StatusLineState& state, const StatusVa
                         MissionAngles angles, float vertical_adjustment);
 
 // Writes blanks over everything write_status_lines writes (57 at the top
-// position and 63 at the bottom one, and the lead-in cells).
-void clear_status_lines(DeviceState& dev, StatusLineState& state, float vertical_adjustment);
+// position and 63 at the bottom one, and the mission's lead-in cells).
+void clear_status_lines(DeviceState& dev, StatusLineState& state, MissionAngles angles, float vertical_adjustment);
 
 // The hook replace_picture calls: binds the device, the values of this
 // picture and the vertical factor. All referenced objects must outlive it.
