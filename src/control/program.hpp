@@ -12,6 +12,7 @@
 // picture screen refers to the device layer.
 #pragma once
 
+#include "control/main_cycle.hpp"
 #include "control/mission_frame.hpp"
 #include "control/state.hpp"
 #include "device/console.hpp"
@@ -23,7 +24,11 @@
 #include "platform/machine.hpp"
 #include "scene/display_list.hpp"
 #include "scene/picture_device.hpp"
+#include "scene/scene_drawing.hpp"
+#include "scene/star_field.hpp"
 #include "scene/stroke_font.hpp"
+#include "ui/dispatch.hpp"
+#include "ui/help_panel.hpp"
 
 namespace skelmar {
 
@@ -31,6 +36,7 @@ struct Program {
     Program(Machine& machine_in, Console& console_in)
         : machine(machine_in), console(console_in), device(machine_in, state.display), screen(device) {
         display_list.screen = &screen;
+        install_help_panel(device, help_panel);
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -47,6 +53,11 @@ struct Program {
     ClipperState clipper;            // previous point of the polyline being clipped
     DisplayList display_list;        // the picture on its way to the screen, and the previous one
     StrokeFont font;                 // glyph tables as adjusted for the adapter
+    StarField stars;                 // star file, catalogue, cell caches, last selection
+    SceneDrawingState scene_drawing; // outline circle, Sun symbol, apertures, status line colour
+    DispatcherState dispatcher;      // settings of the command keys, graphics_lost
+    HelpPanelState help_panel;       // the panel's colour
+    CycleStageCounts cycle_counts;   // what the main cycle has run
 
     // The PC the program runs on, its console and the device layer over it.
     Machine& machine;

@@ -1,0 +1,42 @@
+#include "control/control_file.hpp"
+
+#include "control/mission_frame_code.hpp"
+#include "control/program_stop.hpp"
+
+namespace skelmar {
+
+namespace {
+
+// Degrees as the file gives them, held in 32 bits like the field, to radians.
+float degrees_to_radians_f32(double degrees) {
+    const float held = static_cast<float>(degrees);
+    return static_cast<float>(static_cast<double>(held) * deg_to_rad);
+}
+
+}  // namespace
+
+void read_control_values(FreeFormatInput& in, MissionSetup& mission) {
+    mission.mission_code.assign(in.require_text("mission code", 4));
+    mission.body_number = in.require_integer("central body number");
+    if (mission.body_number < 1) {
+        stop_on_bad_file(in.file_name(), "value 2 (central body number) is " + std::to_string(mission.body_number) +
+                                             ": it must be 1 or more");
+    }
+    mission.frame_width[0] = degrees_to_radians_f32(in.require_real("inner frame width, degrees"));
+    mission.frame_width[1] = degrees_to_radians_f32(in.require_real("reference frame width, degrees"));
+    mission.frame_width[2] = degrees_to_radians_f32(in.require_real("outer frame width, degrees"));
+    mission.star_file.assign(in.require_text("star file name"));
+    mission.large_star_file.assign(in.require_text("large star file name"));
+    mission.body_ephemeris_list.assign(in.require_text("body ephemeris list name"));
+    mission.spacecraft_ephemeris_file.assign(in.require_text("spacecraft ephemeris file name"));
+    mission.constants_file.assign(in.require_text("body constants file name"));
+    mission.landmark_file.assign(in.require_text("landmark file name"));
+    require_known_mission_code(mission.mission_code, in.file_name());
+}
+
+void read_control_file(const std::string& file_name, MissionSetup& mission) {
+    FreeFormatInput in = FreeFormatInput::open(file_name);
+    read_control_values(in, mission);
+}
+
+}  // namespace skelmar
