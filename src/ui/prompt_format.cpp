@@ -1,0 +1,40 @@
+#include "ui/prompt_format.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace skelmar {
+
+std::string format_fixed(double value, int width, int decimals) {
+    const std::string stars(static_cast<std::size_t>(width > 0 ? width : 0), '*');
+    if (!std::isfinite(value) || width <= 0 || decimals < 0) return stars;
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text = buffer;
+    // "-0.00": the value rounds to zero, so it is shown without a sign.
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    if (decimals == 0) text += '.';
+    if (static_cast<int>(text.size()) > width) {
+        // The optional zero before the point goes first.
+        const std::size_t zero = text.front() == '-' ? 1 : 0;
+        if (text.compare(zero, 2, "0.") == 0) text.erase(zero, 1);
+    }
+    if (static_cast<int>(text.size()) > width) return stars;
+    return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+
+std::string format_integer(int64_t value, int width) {
+    const std::string text = std::to_string(value);
+    if (width <= 0 || static_cast<int>(text.size()) > width) {
+        return std::string(static_cast<std::size_t>(width > 0 ? width : 0), '*');
+    }
+    return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+
+std::string padded_to(std::string_view text, std::size_t length) {
+    std::string out(text);
+    if (out.size() < length) out.append(length - out.size(), ' ');
+    return out;
+}
+
+}  // namespace skelmar

@@ -1,0 +1,28 @@
+// Number layouts of the prompts and messages: fixed-point Fw.d, integer Iw
+// and blank padding, as the dialogue has always shown them (a number
+// right-aligned in its columns; a number too wide for them shows as w
+// asterisks).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace skelmar {
+
+// Fw.d: value rounded to d decimals, right-aligned in w columns. With d = 0
+// the point is still written ("3600."). A zero before the point of a value
+// below 1 is left out only when the columns cannot hold it (F4.3 of 0.5 is
+// ".500"). A value that rounds to zero has no minus sign. Too wide, or not
+// a finite number: w asterisks.
+std::string format_fixed(double value, int width, int decimals);
+
+// Iw: the integer right-aligned in w columns; too wide: w asterisks.
+std::string format_integer(int64_t value, int width);
+
+// The text followed by blanks up to `length` characters (unchanged when it
+// is already that long).
+std::string padded_to(std::string_view text, std::size_t length);
+
+}  // namespace skelmar
