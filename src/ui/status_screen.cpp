@@ -1,6 +1,7 @@
 // The status screen: the main settings in words and numbers.
 #include "ui/status_screen.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -8,13 +9,25 @@ namespace skelmar {
 
 namespace {
 
-// A real right-aligned in `width` columns with `decimals` decimals, rounded
-// to nearest; with no decimals the point is still written ("   3600."). A
-// value too wide for the field fills it with asterisks, as a fixed-layout
-// listing shows an overflow.
+// A real right-aligned in `width` columns with `decimals` decimals, halves
+// rounded away from zero as fixed-layout listings round them; with no
+// decimals the point is still written ("   3600."). A value too wide for the
+// field fills it with asterisks, as such a listing shows an overflow.
 std::string fixed_real(double value, int width, int decimals) {
-    char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, decimals == 0 ? "%.*f." : "%.*f", decimals, value);
+    double magnitude = std::fabs(value);
+    // An exact tie at the last decimal (12.5 to no decimals) would print
+    // rounded to even; the exact decimal expansion tells a tie apart.
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.*f", decimals + 40, magnitude);
+    const std::string_view exact = digits;
+    const size_t point = exact.find('.');
+    const size_t last = point + static_cast<size_t>(decimals) + 1;
+    if (point != std::string_view::npos && exact.size() > last && exact[last] == '5' &&
+        exact.find_first_not_of('0', last + 1) == std::string_view::npos)
+        magnitude = std::nextafter(magnitude, HUGE_VAL);
+    char buffer[400];
+    const int n = std::snprintf(buffer, sizeof buffer, decimals == 0 ? "%s%.*f." : "%s%.*f",
+                                value < 0 ? "-" : "", decimals, magnitude);
     if (n < 0 || n >= static_cast<int>(sizeof buffer) || n > width) return std::string(static_cast<size_t>(width), '*');
     return std::string(static_cast<size_t>(width - n), ' ') + buffer;
 }
