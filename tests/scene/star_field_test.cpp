@@ -1,0 +1,381 @@
+// Selecting the stars of a field: the catalogue (built in or a large star
+// file) for wide fields, the star file's cells for narrow ones. The star
+// files are small hand-made ones written here; expected places come from
+// the flat-sky offsets (east to the left, north up) worked out by hand.
+#include "scene/star_field.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "control/program_stop.hpp"
+#include "scene/star_cell.hpp"
+#include "star_test_files.hpp"
+
+namespace skelmar {
+namespace {
+
+using test::scratch_path;
+
+constexpr double deg = pi / 180.0;
+constexpr int32_t full_turn_1e8 = 628318531;
+
+// Camera looking at (ra, dec) with celestial north up: x to the right is
+// west, y downwards south, z the boresight; rows are the axes in the
+// inertial frame.
+Mat3d north_up_camera(double ra, double dec) {
+    const Vec3d east{-std::sin(ra), std::cos(ra), 0.0};
+    const Vec3d north{-std::sin(dec) * std::cos(ra), -std::sin(dec) * std::sin(ra), std::cos(dec)};
+    const Vec3d bore{std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+    Mat3d m;
+    for (int j = 1; j <= 3; ++j) {
+        const auto k = static_cast<std::size_t>(j - 1);
+        m(1, j) = -east[k];
+        m(2, j) = -north[k];
+        m(3, j) = bore[k];
+    }
+    return m;
+}
+
+int32_t e8(double rad) { return static_cast<int32_t>(std::lround(rad * 1e8)); }
+
+class StarSelection : public ::testing::Test {
+protected:
+    std::unique_ptr<StarField> field = std::make_unique<StarField>();
+    MissionSetup mission;
+    ViewSettings view;
+    std::string cells = scratch_path("cells.dat");
+    std::string large = scratch_path("large.dat");
+
+    void SetUp() override {
+        mission.star_file.assign("none");
+        mission.large_star_file.assign("none");
+        view.star_limit_milli = 4099;
+    }
+    void TearDown() override {
+        std::remove(cells.c_str());
+        std::remove(large.c_str());
+    }
+
+    void use_cells(const std::map<int32_t, std::vector<StarEntry>>& records) {
+        test::write_bytes(cells, test::cell_file_bytes(records, star_cell_records));
+        mission.star_file.assign(cells);
+    }
+    void use_large(const std::vector<std::vector<StarEntry>>& zones) {
+        test::write_large_star_file(large, test::large_record_bytes(zones));
+        mission.large_star_file.assign(large);
+    }
+
+    void select(double ra, double dec, float fov) {
+        view.field_of_view = fov;
+        select_stars(*field, mission, view, north_up_camera(ra, dec), ra, dec);
+    }
+    // The stop lines of a selection that must end the program.
+    std::vector<std::string> select_stop(double ra, double dec, float fov) {
+        try {
+            select(ra, dec, fov);
+        } catch (const ProgramStop& stop) {
+            return stop.lines;
+        }
+        ADD_FAILURE() << "the selection did not stop the program";
+        return {};
+    }
+
+    const StarPlotList& plot() const { return field->plot_list; }
+    float x(int i) const { return plot().x[static_cast<std::size_t>(i)]; }
+    float y(int i) const { return plot().y[static_cast<std::size_t>(i)]; }
+};
+
+// Cell record of a position, as the star file is numbered.
+int32_t cell(double ra, double dec) { return star_cell_record(static_cast<float>(ra), static_cast<float>(dec)); }
+
+// ---- Magnitude limits on the built-in catalogue --------------------------
+
+double separation(double ra1, double dec1, double ra2, double dec2) {
+    return std::acos(std::fmin(1.0, std::sin(dec1) * std::sin(dec2) +
+                                         std::cos(dec1) * std::cos(dec2) * std::cos(ra1 - ra2)));
+}
+
+class BuiltInSelection : public StarSelection {
+protected:
+    StarEntry sirius{};
+    StarCatalogue table;
+    void SetUp() override {
+        StarSelection::SetUp();
+        load_built_in_catalogue(table);
+        for (const StarBlock& zone : table.zones)
+            for (int i = 0; i < zone.count; ++i)
+                if (zone.entries[static_cast<std::size_t>(i)].magnitude_code < -1000)
+                    sirius = zone.entries[static_cast<std::size_t>(i)];
+        ASSERT_NE(sirius.magnitude_code, 0);
+    }
+};
+
+TEST_F(BuiltInSelection, MinusOneShowsOnlySiriusAndMinusTwoNothing) {
+    const double ra = sirius.ra_1e8 * 1e-8, dec = sirius.dec_1e8 * 1e-8;
+    view.star_limit_milli = -1000;
+    select(ra, dec, static_cast<float>(40 * deg));
+    ASSERT_EQ(plot().count, 1);
+    EXPECT_NEAR(x(1), 512.0f, 0.01f);
+    EXPECT_NEAR(y(1), 384.0f, 0.01f);
+    EXPECT_EQ(plot().m10[1], -14);  // -1.44 in the source catalogue
+    EXPECT_EQ(plot().colour[1], 3);  // A0
+    EXPECT_FLOAT_EQ(plot().size[1], 13.4f);
+    ASSERT_EQ(field->listing.count, 1);
+    EXPECT_EQ(field->listing.ra_1e8[1], sirius.ra_1e8);
+
+    view.star_limit_milli = -2000;
+    select(ra, dec, static_cast<float>(40 * deg));
+    EXPECT_EQ(plot().count, 0);
+    EXPECT_EQ(field->listing.count, 0);
+}
+
+// At 4.0 every star to magnitude 4.0 well inside the field is shown, of
+// whatever class, and none beyond the field's corners.
+TEST_F(BuiltInSelection, LimitFourShowsTheStarsToMagnitudeFourInTheField) {
+    const double ra = sirius.ra_1e8 * 1e-8, dec = sirius.dec_1e8 * 1e-8;
+    const double fov = 40 * deg;
+    select(ra, dec, static_cast<float>(fov));
+    int inner = 0, outer = 0;
+    for (const StarBlock& zone : table.zones)
+        for (int i = 0; i < zone.count; ++i) {
+            const StarEntry& s = zone.entries[static_cast<std::size_t>(i)];
+            if (s.magnitude_code > 4099) continue;
+            const double d = separation(ra, dec, s.ra_1e8 * 1e-8, s.dec_1e8 * 1e-8);
+            inner += d < 0.4 * fov;
+            outer += d < 0.8 * fov;
+        }
+    EXPECT_GE(plot().count, inner);
+    EXPECT_LE(plot().count, outer);
+    EXPECT_GT(inner, 10);
+    std::set<int16_t> colours;
+    for (int i = 1; i <= plot().count; ++i) {
+        EXPECT_LE(plot().m10[static_cast<std::size_t>(i)], 40);
+        EXPECT_TRUE(x(i) >= 162.0f && x(i) <= 862.0f && y(i) >= 34.0f && y(i) <= 734.0f) << i;
+        colours.insert(plot().colour[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_GE(colours.size(), 4u);
+}
+
+// ---- Field size: star file or catalogue ----------------------------------
+
+// At 3 degrees x cos(dec0) exactly the star file is used; the next wider
+// field uses the catalogue (here a large star file, read at its first use).
+TEST_F(StarSelection, ThreeDegreesTimesCosDecStillUsesTheStarFile) {
+    const double ra = 1.0, dec = 0.5;
+    use_cells({{cell(ra, dec), {{e8(ra), e8(dec), 300}}}});
+    use_large({{{e8(ra), e8(dec), 3900}}, {}, {}, {}});
+    const float cos_dec0 = static_cast<float>(std::cos(dec));
+    const float limit = 0.05235988f * cos_dec0;
+
+    select(ra, dec, limit);
+    EXPECT_FALSE(field->sky_projection.wide_field);
+    ASSERT_EQ(plot().count, 1);
+    EXPECT_EQ(plot().m10[1], 3);
+    EXPECT_FALSE(field->catalogue_loaded);
+
+    select(ra, dec, std::nextafter(limit, 1.0f));
+    EXPECT_TRUE(field->sky_projection.wide_field);
+    ASSERT_EQ(plot().count, 1);
+    EXPECT_EQ(plot().m10[1], 39);
+}
+
+// The large star file is read once: later selections use the copy in memory.
+TEST_F(StarSelection, LargeStarFileIsReadAtItsFirstUseOnly) {
+    use_large({{}, {}, {}, {{-e8(1.0), -e8(0.2), 1234}}});
+    select(two_pi - 1.0, -0.2, static_cast<float>(10 * deg));
+    ASSERT_EQ(plot().count, 1);
+    EXPECT_EQ(plot().colour[1], 3);  // class 34: A
+    std::remove(large.c_str());
+    select(two_pi - 1.0, -0.2, static_cast<float>(10 * deg));
+    EXPECT_EQ(plot().count, 1);
+}
+
+// ---- Limits of the field -------------------------------------------------
+
+// Wide field centred on (1 rad, 0) whose half width is 4272461 x 1e-8 rad
+// exactly: stars due north and south on that edge are shown, one 1e-8 rad
+// further is not. On the meridian of the centre the offsets are exact.
+TEST_F(StarSelection, StarOnTheFieldEdgeIsShown) {
+    const float fov = 700.0f / 8192.0f;  // half_field = fov / 700 x 3.5e10 = 4272461
+    use_large({{{100000000, 4272461, 100}, {100000000, 4272462, 200}}, {}, {{100000000, -4272461, 300}}, {}});
+    select(1.0, 0.0, fov);
+    ASSERT_EQ(field->sky_projection.half_field, 4272461.0f);
+    ASSERT_EQ(plot().count, 2);
+    EXPECT_EQ(plot().m10[1], 1);
+    EXPECT_NEAR(y(1), 34.0f, 1e-3f);   // north edge of the field window
+    EXPECT_EQ(plot().m10[2], 3);
+    EXPECT_NEAR(y(2), 734.0f, 1e-3f);  // south edge
+}
+
+TEST_F(StarSelection, FieldAcrossRightAscensionZeroFindsStarsOnBothSides) {
+    // Star file: the search box's corners fall in the last and the first
+    // cell of the band.
+    const double dec = 0.05;
+    const std::vector<StarEntry> west{{full_turn_1e8 - 300000, e8(dec), 100}};
+    const std::vector<StarEntry> east{{500000, e8(dec), 200}};
+    use_cells({{cell(6.28, dec), west}, {cell(0.001, dec), east}});
+    const float fov = static_cast<float>(1 * deg);
+    select(0.002, dec, fov);
+    ASSERT_EQ(plot().count, 2);
+    EXPECT_EQ(field->cell_reads, 2);
+    // Corner 1 (east of the centre) lies in the first cell of the band.
+    const double units_per_rad = 700.0 / fov;
+    EXPECT_EQ(plot().m10[1], 2);
+    EXPECT_NEAR(x(1), 512.0 - 0.003 * std::cos(dec) * units_per_rad, 0.05);  // east: left
+    EXPECT_EQ(plot().m10[2], 1);
+    EXPECT_NEAR(x(2), 512.0 + 0.005 * std::cos(dec) * units_per_rad, 0.05);  // west: right
+    EXPECT_NEAR(y(1), 384.0f, 0.01f);
+}
+
+TEST_F(StarSelection, WideFieldAcrossRightAscensionZeroFindsStarsOnBothSides) {
+    // Centre just west of 0 h; stars stored in -pi..pi and in 0..2 pi.
+    use_large({{{e8(0.03), e8(0.1), 100}}, {{-e8(0.02), e8(0.1), 200}, {e8(two_pi - 0.04), e8(0.1), 300}}, {}, {}});
+    select(two_pi - 0.01, 0.1, static_cast<float>(10 * deg));
+    ASSERT_EQ(plot().count, 3);
+    EXPECT_LT(x(1), 512.0f);  // 0.04 east of the centre
+    EXPECT_GT(x(2), 512.0f);  // 0.01 west
+    EXPECT_GT(x(3), x(2));    // 0.03 west
+    const double units_per_rad = 700.0 / (10 * deg);
+    EXPECT_NEAR(512.0f - x(1), 0.04 * std::cos(0.1) * units_per_rad, 0.5);
+}
+
+// ---- Counts ---------------------------------------------------------------
+
+std::vector<StarEntry> cluster(int n, double ra, double dec) {
+    std::vector<StarEntry> v;
+    for (int i = 0; i < n; ++i)
+        v.push_back(StarEntry{e8(ra) + 1000 * (i % 20), e8(dec) + 1000 * (i / 20), 100 * (i % 50) + 30});
+    return v;
+}
+
+TEST_F(StarSelection, ThreeHundredStarsAreShownAndTheThreeHundredAndFirstStops) {
+    // Two cells well inside the 0-to-5-degree band north, 1 degree fields.
+    const double dec = 2.5 * deg, ra_a = 12.5 * deg, ra_b = 17.5 * deg;
+    use_cells({{cell(ra_a, dec), cluster(300, ra_a, dec)}, {cell(ra_b, dec), cluster(301, ra_b, dec)}});
+    view.star_limit_milli = 9999;
+    select(ra_a, dec, static_cast<float>(1 * deg));
+    EXPECT_EQ(plot().count, 300);
+    EXPECT_EQ(field->listing.count, 20);
+
+    EXPECT_EQ(select_stop(ra_b, dec, static_cast<float>(1 * deg)),
+              std::vector<std::string>{" Scene too complicated (too many stars) -- program terminated"});
+}
+
+// Only the first 20 stars reach the listing, in selection order; sizes and
+// colours follow magnitude and class.
+TEST_F(StarSelection, ListingKeepsTheFirstTwentyAndPlotListTheRest) {
+    const double ra = 102.5 * deg, dec = -12.5 * deg;
+    std::vector<StarEntry> stars = cluster(25, ra, dec);
+    const int32_t codes[7] = {10, -1630, 4048, 2555, 1265, 4075, 3085};  // classes B A F G K M unknown
+    const int16_t colours[7] = {1, 3, 7, 6, 5, 4, 2};
+    const float sizes[7] = {12.0f, 13.6f, 8.0f, 9.5f, 10.8f, 8.0f, 9.0f};
+    for (std::size_t i = 0; i < 7; ++i) stars[i].magnitude_code = codes[i];
+    use_cells({{cell(ra, dec), stars}});
+    view.star_limit_milli = 9999;
+    select(ra, dec, static_cast<float>(1 * deg));
+    ASSERT_EQ(plot().count, 25);
+    ASSERT_EQ(field->listing.count, 20);
+    for (std::size_t i = 1; i <= 20; ++i) {
+        EXPECT_EQ(field->listing.ra_1e8[i], stars[i - 1].ra_1e8) << i;
+        EXPECT_EQ(field->listing.dec_1e8[i], stars[i - 1].dec_1e8) << i;
+        EXPECT_EQ(field->listing.m10[i], stars[i - 1].magnitude_code / 100) << i;
+    }
+    for (std::size_t i = 1; i <= 7; ++i) {
+        EXPECT_EQ(plot().colour[i], colours[i - 1]) << i;
+        EXPECT_FLOAT_EQ(plot().size[i], sizes[i - 1]) << i;
+    }
+}
+
+// ---- The corner caches -----------------------------------------------------
+
+TEST_F(StarSelection, CellUnderAllFourCornersIsReadOnce) {
+    const double ra = 42.5 * deg, dec = 32.5 * deg;
+    use_cells({{cell(ra, dec), {{e8(ra), e8(dec), 100}}}});
+    select(ra, dec, static_cast<float>(0.5 * deg));
+    EXPECT_EQ(field->cell_reads, 1);
+    ASSERT_EQ(plot().count, 1);
+
+    // The file changes on disk: a second selection in the same cell reads
+    // nothing and still shows the cached star.
+    test::write_bytes(cells, test::cell_file_bytes({}, star_cell_records));
+    select(ra + 0.001, dec, static_cast<float>(0.5 * deg));
+    EXPECT_EQ(field->cell_reads, 1);
+    EXPECT_EQ(plot().count, 1);
+
+    // Another cell is read.
+    select(ra + 5 * deg, dec, static_cast<float>(0.5 * deg));
+    EXPECT_EQ(field->cell_reads, 2);
+    EXPECT_EQ(plot().count, 0);
+}
+
+// A field across a cell border: the two cells are read once each and each
+// star is shown once, though two corners lie in each cell.
+TEST_F(StarSelection, TwoCornersInOneCellShowItsStarsOnce) {
+    const double ra = 45.0 * deg, dec = 32.5 * deg;
+    use_cells({{cell(ra - 0.001, dec), {{e8(ra - 0.001), e8(dec), 100}}},
+               {cell(ra + 0.001, dec), {{e8(ra + 0.001), e8(dec), 200}}}});
+    select(ra, dec, static_cast<float>(0.5 * deg));
+    EXPECT_EQ(field->cell_reads, 2);
+    ASSERT_EQ(plot().count, 2);
+    EXPECT_EQ(plot().m10[1] + plot().m10[2], 3);
+}
+
+// ---- Files at the first call -----------------------------------------------
+
+TEST_F(StarSelection, StarFileIsOpenedAtTheFirstCallEvenForAWideField) {
+    mission.star_file.assign(scratch_path("missing.dat"));
+    const std::vector<std::string> lines = select_stop(1.0, 0.0, static_cast<float>(30 * deg));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], " File not found -- check directory and spelling");
+}
+
+TEST_F(StarSelection, StarFileShorterThanOneRecordIsRefused) {
+    test::write_bytes(cells, std::vector<uint8_t>(5119, 0));
+    mission.star_file.assign(cells);
+    EXPECT_EQ(select_stop(1.0, 0.0, static_cast<float>(1 * deg)),
+              std::vector<std::string>{" Sorry large star records are not supported in this configuration"});
+}
+
+TEST_F(StarSelection, DamagedLargeStarFilesEndWithOneLineNamingTheFile) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> record;
+        const char* problem;
+    };
+    std::vector<uint8_t> too_many;
+    test::put_i16(too_many, 0);
+    test::put_i16(too_many, 500);
+    std::vector<uint8_t> cut = test::large_record_bytes({{{1, 2, 3}}, {}, {{4, -5, 6}, {7, -8, 9}}, {}});
+    cut.resize(cut.size() - 2 - 5);  // zone 4's count gone, zone 3's last entry cut
+    const Case cases[] = {
+        {"count above 426", too_many, "star zone 2 has a count of 500"},
+        {"record cut short", cut, "the star record ends inside zone 3"},
+    };
+    for (const Case& c : cases) {
+        field = std::make_unique<StarField>();
+        test::write_large_star_file(large, c.record);
+        mission.large_star_file.assign(large);
+        const std::vector<std::string> lines = select_stop(1.0, 0.0, static_cast<float>(30 * deg));
+        ASSERT_EQ(lines.size(), 1u) << c.what;
+        EXPECT_NE(lines[0].find(large), std::string::npos) << c.what;
+        EXPECT_NE(lines[0].find(c.problem), std::string::npos) << c.what << ": " << lines[0];
+    }
+}
+
+TEST_F(StarSelection, DamagedCellRecordEndsWithOneLineNamingTheFile) {
+    const double ra = 42.5 * deg, dec = 32.5 * deg;
+    test::write_bytes(cells, test::cell_file_bytes({}, star_cell_records, {{cell(ra, dec), 427}}));
+    mission.star_file.assign(cells);
+    const std::vector<std::string> lines = select_stop(ra, dec, static_cast<float>(0.5 * deg));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(cells), std::string::npos);
+    EXPECT_NE(lines[0].find("427"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace skelmar
