@@ -66,4 +66,14 @@ struct Program {
     DevicePictureScreen screen;      // the display list draws through the device layer
 };
 
+// The whole run on the program's machine: the start-up screen, the mission,
+// then the main cycle. Ends only by ProgramStop (the stop command with
+// status 0, a bad file or a fatal limit) or by the host.
+[[noreturn]] void run_viewer(Program& program);
+
+// Returns the screen to 80 x 25 text before the stop lines are written:
+// leaves graphics (and the monochrome card's graphics service) when a
+// picture is up; the text screen of the start-up stays as it is.
+void leave_viewer_graphics(Program& program);
+
 }  // namespace skelmar

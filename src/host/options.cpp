@@ -62,8 +62,18 @@ OptionsParse parse_options(int argc, const char* const* argv) {
                 result.error = "--monitor is white, green or amber, not \"" + value + "\"";
                 return result;
             }
+        } else if (word == "--demo") {
+            o.demo = true;
+        } else if (word == "--mission") {
+            if (!take_value()) return result;
+            if (value.empty()) {
+                result.error = "--mission needs a control file name";
+                return result;
+            }
+            o.mission = value;
         } else if (word == "--adapter") {
             if (!take_value()) return result;
+            o.adapter_given = true;
             if (value == "cga") o.adapter = DemoAdapter::cga;
             else if (value == "ega") o.adapter = DemoAdapter::ega;
             else if (value == "hercules") o.adapter = DemoAdapter::hercules;
@@ -81,14 +91,30 @@ OptionsParse parse_options(int argc, const char* const* argv) {
     return result;
 }
 
+std::string startup_answer_keys(const HostOptions& options) {
+    if (options.mission.empty() && !options.adapter_given) return {};
+    std::string keys = "{Enter}";  // the title screen waits for any key
+    keys += static_cast<char>('0' + static_cast<int>(options.adapter));
+    if (!options.mission.empty()) {
+        for (char c : options.mission) {
+            if (c == '{') keys += "{{";
+            else keys += c;
+        }
+        keys += "{Enter}";
+    }
+    return keys;
+}
+
 std::string usage_text() {
     return R"(Usage: skelmar [options]
 
-The viewer itself is not there yet: this build runs a demonstration of the
-emulated PC screen and keyboard. It puts a test picture (lines, boxes, text,
-palette bars) on the chosen adapter and answers keys:
-  1 CGA   2 EGA   3 Hercules   t text screen   p type a line at a prompt
-  q or Esc to leave.
+Skelmar shows what a spacecraft's camera would see during a planetary
+encounter. It starts as the PC program did: a title screen, then two
+questions on the text screen, the display adapter (1 CGA, 2 EGA, 3 Hercules)
+and the mission's control file (v2n.ctr, say), which names the data files.
+Run it in the folder that holds the control files (build/release/missions
+after a build; ./run does that). Then single keys drive it; F1 explains
+any key, F2 to F7 change the help panel, y stops (then s and Enter).
 
 Options:
   --help               this text
@@ -101,8 +127,14 @@ Options:
   --monitor COLOUR     white (default), green or amber: the colour of the
                        two-colour screens (CGA, Hercules)
   --transcript         also copy every console line to standard output
-  --adapter NAME       cga, ega (default) or hercules: the demonstration's
-                       first adapter
+  --mission FILE       answer the start-up questions: control file FILE on
+                       the adapter of --adapter (EGA unless given)
+  --adapter NAME       cga, ega (default) or hercules: answers the adapter
+                       question (and with --demo, the first adapter)
+  --demo               the demonstration of the emulated screen and keyboard
+                       instead of the viewer: a test picture on each adapter;
+                       keys 1 CGA, 2 EGA, 3 Hercules, t text screen, p prompt,
+                       x fatal stop, q or Esc to leave
 
 Key scripts: plain characters are typed as they are; tokens in braces:
   {F1}..{F10} {Shift+F1}..{Shift+F10} {Enter} {Esc} {Backspace} {Tab} {Space}
@@ -115,9 +147,12 @@ A scripted key is typed when the program waits for a key; shots and text
 dumps are taken at that moment. In a window the script plays first, then you
 take over.
 
-Examples:
-  skelmar --adapter ega
-  skelmar --headless --keys "2{shot ega.png}3{shot herc.png}{text herc.txt}q"
+Examples (in build/release/missions):
+  ../skelmar                                  asks for the adapter and mission
+  ../skelmar --mission v2n.ctr                Voyager 2 at Neptune on the EGA
+  ../skelmar --mission v1s.ctr --adapter hercules
+  ../skelmar --headless --mission v2n.ctr --keys "{shot v2n.png}i{shot later.png}ys{Enter}"
+  ../skelmar --demo --headless --keys "2{shot ega.png}3{shot herc.png}q"
 )";
 }
 

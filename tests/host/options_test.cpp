@@ -53,9 +53,32 @@ TEST(Options, RefusesUnknownOptionsAndBadValues) {
     }
 }
 
-TEST(Options, HelpSaysTheViewerIsNotThereYet) {
+TEST(Options, HelpNamesTheStartUpOptions) {
     EXPECT_TRUE(parse({"--help"}).options.help);
-    EXPECT_NE(usage_text().find("not there yet"), std::string::npos);
+    for (const char* word : {"--mission", "--adapter", "--demo", "v2n.ctr"})
+        EXPECT_NE(usage_text().find(word), std::string::npos) << word;
+}
+
+TEST(Options, MissionAndAdapterAnswerTheStartUpQuestions) {
+    struct Case {
+        std::vector<const char*> words;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"--headless"}, ""},
+        {{"--mission", "v2n.ctr"}, "{Enter}2v2n.ctr{Enter}"},
+        {{"--mission=st.ctr", "--adapter", "hercules"}, "{Enter}3st.ctr{Enter}"},
+        {{"--adapter=cga"}, "{Enter}1"},  // the control file is left to the person
+        {{"--mission", "odd{name}.ctr"}, "{Enter}2odd{{name}.ctr{Enter}"},
+    };
+    for (const Case& c : cases) {
+        const OptionsParse p = parse(c.words);
+        ASSERT_TRUE(p.ok()) << p.error;
+        EXPECT_EQ(startup_answer_keys(p.options), c.keys);
+    }
+    EXPECT_TRUE(parse({"--demo"}).options.demo);
+    EXPECT_FALSE(parse({"--mission="}).ok());
 }
 
 }  // namespace
