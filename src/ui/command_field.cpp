@@ -56,7 +56,7 @@ CommandEnd cycle_field_size(CommandCall& call) {
     DispatcherState& d = call.dispatcher;
     const auto& frame_width = call.state.mission.frame_width;
     d.field_size_index += 1;
-    if (d.field_size_index > 6) d.field_size_index = 1;
+    if (d.field_size_index > 6 || d.field_size_index < 1) d.field_size_index = 1;
     float fov = 0;
     switch (d.field_size_index) {
         case 1: fov = frame_width[0]; break;

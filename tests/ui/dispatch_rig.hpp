@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,7 +103,8 @@ struct DispatchRig {
     StarListing listing;
     Machine machine;
     DeviceState device;
-    Console console{machine};
+    std::ostringstream transcript;  // every line the console completed
+    Console console{machine, &transcript};
     ScriptedTypist typist;
 
     std::vector<int32_t> panel_pages;  // pages drawn through the help panel hook

@@ -545,6 +545,8 @@ TEST(DispatchScene, ScreenDimensionsOnTheMonochromeCard) {
     const ScreenTransform& t = rig.state.display.screen_transform;
     EXPECT_EQ(t.offset_x, -113 - 72);  // (1 - 0.8) x 720 / 2
     EXPECT_EQ(t.offset_y, 8);          // (1 - 0.95) x 348 / 2 = 8.7 -> 9, less 1
+    EXPECT_EQ(rig.video_mode(), 7);    // the prompts were on the monochrome text screen
+    EXPECT_TRUE(rig.shows(" Input adjustment to default vertical (range: .9 to 1.00)"));
 }
 
 TEST(DispatchScene, SensitivityLevelsCycle) {
@@ -608,6 +610,22 @@ TEST(DispatchStop, ConfirmedStopEndsTheProgramFromTheBlackAndWhiteScreen) {
         EXPECT_EQ(rig.video_mode(), bw_text_mode);
         EXPECT_TRUE(rig.shows(" Type s, carriage return to stop program"));
         EXPECT_EQ(rig.dispatcher.graphics_lost, 0);
+    }
+}
+
+TEST(DispatchStop, OnEveryAdapterTheQuestionIsOnTheBlackAndWhiteTextScreen) {
+    for (int adapter : {1, 2, 3}) {
+        DispatchRig asked(adapter);
+        EXPECT_TRUE(asked.waits_after("y"));
+        EXPECT_EQ(asked.video_mode(), adapter == 3 ? 7 : bw_text_mode) << adapter;
+        EXPECT_TRUE(asked.shows(" Type s, carriage return to stop program")) << adapter;
+
+        DispatchRig rig(adapter);
+        const int graphics_mode = rig.video_mode();
+        rig.dispatch("%y{Enter}");  // the text screen was already up for the message
+        EXPECT_NE(rig.transcript.str().find(" Type s, carriage return to stop program\n"), std::string::npos);
+        EXPECT_EQ(rig.video_mode(), graphics_mode) << adapter;
+        EXPECT_EQ(rig.dispatcher.graphics_lost, 1) << adapter;  // kept from the message
     }
 }
 
