@@ -1,5 +1,6 @@
 // The two status lines: field layouts, the texts on the emulated screen,
 // their rows, colours, blanking and the mission's own angles.
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(StatusLineFields, FixedPointLikeFortranEditDescriptors) {
         {0.123, 4, 3, ".123"},      // no room for the leading zero: it goes
         {-0.5, 5, 3, "-.500"},
         {-0.5, 4, 3, "****"},
-        {1.0 / 0.0, 8, 3, "********"},
+        {std::numeric_limits<double>::infinity(), 8, 3, "********"},
     };
     for (const FieldCase& c : cases) {
         EXPECT_EQ(format_fixed(c.value, c.width, c.decimals), c.want) << c.value << " F" << c.width << "." << c.decimals;
