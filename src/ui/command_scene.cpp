@@ -22,6 +22,8 @@ constexpr float sensitivity_factors[4] = {0.1f, 1.0f, 4.0f, 8.0f};
 // Star limit that shows no stars, thousandths of a magnitude.
 constexpr int32_t no_stars_limit_milli = -3000;
 
+double clamped(double v, double low, double high) { return v < low ? low : (v > high ? high : v); }
+
 CommandEnd toggle_grids(CommandCall& call) {
     int32_t& grid = call.state.view.grid_mode;
     grid = grid == 0 ? 1 : 0;
@@ -80,16 +82,15 @@ CommandEnd ask_screen_dimensions(CommandCall& call) {
     DispatcherState& d = call.dispatcher;
     ScreenTransform& transform = call.state.display.screen_transform;
     const int32_t adapter = call.state.display.display_adapter;
-    float h = static_cast<float>(*h_typed);
-    if (h != 0.0f) {
-        h = h < 0.5f ? 0.5f : (h > 1.0f ? 1.0f : h);
+    // Answers are clamped before they are narrowed to 32 bits.
+    if (*h_typed != 0.0) {
+        const float h = static_cast<float>(clamped(*h_typed, 0.5, 1.0));
         transform.scale_x = d.default_screen_transform.scale_x * h;
         transform.offset_x = d.default_screen_transform.offset_x -
                              static_cast<int32_t>(std::lround((1.0f - h) * static_cast<float>(screen_width_px(adapter)) / 2.0f));
     }
-    float v = static_cast<float>(*v_typed);
-    if (v != 0.0f) {
-        v = v < 0.9f ? 0.9f : (v > 1.0f ? 1.0f : v);
+    if (*v_typed != 0.0) {
+        const float v = static_cast<float>(clamped(*v_typed, 0.9, 1.0));
         d.vertical_adjustment = v;
         transform.scale_y = d.default_screen_transform.scale_y * v;
         transform.offset_y =
@@ -107,9 +108,7 @@ CommandEnd ask_star_limit(CommandCall& call) {
     screen.line("Input star magnitude limit (default=4.0; -2.0=no stars; 5.0=max)");
     const std::optional<double> typed = call.read_number();
     if (!typed) return call.input_error();
-    float m = static_cast<float>(*typed);
-    if (m == 0.0f) m = 4.0f;
-    m = m < -4.0f ? -4.0f : (m > 5.0f ? 5.0f : m);
+    const float m = *typed == 0.0 ? 4.0f : static_cast<float>(clamped(*typed, -4.0, 5.0));
     call.state.view.star_limit_milli = static_cast<int32_t>(m >= 0.0f ? 1000.0f * m + 99.0f : 1000.0f * m);
     return CommandEnd::new_picture;
 }
