@@ -54,9 +54,10 @@ CommandEnd ask_ra_dec(CommandCall& call) {
     // Nothing is requested from a half-read answer: a right ascension kept
     // in degrees would be taken as radians.
     if (status == ListInput::Status::error) return call.input_error();
+    // A value not typed leaves the request as it is (no request: 0).
     ViewSettings& view = call.state.view;
-    view.requested_ra = input.value(0).value_or(view.requested_ra) * deg_to_rad;
-    view.requested_dec = input.value(1).value_or(view.requested_dec) * deg_to_rad;
+    if (input.value(0)) view.requested_ra = *input.value(0) * deg_to_rad;
+    if (input.value(1)) view.requested_dec = *input.value(1) * deg_to_rad;
     return CommandEnd::new_picture;
 }
 

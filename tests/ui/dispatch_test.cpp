@@ -214,6 +214,11 @@ TEST(DispatchPointing, TypedRightAscensionAndDeclination) {
     EXPECT_EQ(rig.state.view.requested_ra, 0.0);  // no request
     EXPECT_EQ(rig.state.view.requested_dec, 0.0);
 
+    rig.dispatch("/,-20/{Enter}");  // only the declination typed
+    EXPECT_EQ(rig.state.view.requested_ra, 0.0);
+    EXPECT_DOUBLE_EQ(rig.state.view.requested_dec, -20.0 * pi / 180.0);
+    rig.state.view.requested_dec = 0;
+
     EXPECT_TRUE(rig.waits_after("/40,x{Enter}"));
     EXPECT_TRUE(rig.shows(" Error or end condition, hit a key to continue"));
     EXPECT_EQ(rig.state.view.requested_ra, 0.0);  // half an answer requests nothing
