@@ -50,7 +50,7 @@ void evaluate_ephemerides(Program& program) {
     state.copies.light_time = time.light_time;
     time.retarded_time = time.current_time - static_cast<double>(time.light_time);
 
-    get_body_position(eph, state.mission.central_body_id(), time.retarded_time, scene.body_position);
+    get_body_position(eph, state.mission.body_number, time.retarded_time, scene.body_position);
     scene.body_sun_distance = std::sqrt(scene.body_position[0] * scene.body_position[0] +
                                         scene.body_position[1] * scene.body_position[1] +
                                         scene.body_position[2] * scene.body_position[2]);
