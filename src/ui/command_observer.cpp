@@ -98,7 +98,8 @@ CommandEnd ask_external_point(CommandCall& call) {
     if (latitude_text.find_first_not_of(' ') != std::string::npos) {
         const std::optional<double> latitude = read_number_field(latitude_text);
         if (!latitude) return call.input_error();
-        view.external_latitude = static_cast<float>(clamped(*latitude, -max_latitude_deg, max_latitude_deg) * deg_to_rad);
+        const double latitude_deg = clamped(*latitude, -max_latitude_deg, max_latitude_deg);
+        view.external_latitude = static_cast<float>(latitude_deg * deg_to_rad);
     }
 
     screen.line("Input observation distance, kilometers (carriage return for no change)");

@@ -86,15 +86,15 @@ CommandEnd ask_screen_dimensions(CommandCall& call) {
     if (*h_typed != 0.0) {
         const float h = static_cast<float>(clamped(*h_typed, 0.5, 1.0));
         transform.scale_x = d.default_screen_transform.scale_x * h;
-        transform.offset_x = d.default_screen_transform.offset_x -
-                             static_cast<int32_t>(std::lround((1.0f - h) * static_cast<float>(screen_width_px(adapter)) / 2.0f));
+        const float shift_px = (1.0f - h) * static_cast<float>(screen_width_px(adapter)) / 2.0f;
+        transform.offset_x = d.default_screen_transform.offset_x - static_cast<int32_t>(std::lround(shift_px));
     }
     if (*v_typed != 0.0) {
         const float v = static_cast<float>(clamped(*v_typed, 0.9, 1.0));
         d.vertical_adjustment = v;
         transform.scale_y = d.default_screen_transform.scale_y * v;
-        transform.offset_y =
-            static_cast<int32_t>(std::lround((1.0f - v) * static_cast<float>(screen_height_px(adapter)) / 2.0f)) - 1;
+        const float shift_px = (1.0f - v) * static_cast<float>(screen_height_px(adapter)) / 2.0f;
+        transform.offset_y = static_cast<int32_t>(std::lround(shift_px)) - 1;
     }
     return CommandEnd::new_picture;
 }
