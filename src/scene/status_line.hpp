@@ -5,7 +5,7 @@
 // Layouts (Fortran-style edit descriptors: Iw a right-justified integer in
 // w columns, Fw.d a fixed-point real in w columns with d decimals, F14.0 the
 // whole number followed by a decimal point; a value too wide for its field
-// shows w asterisks):
+// shows w asterisks; a value that rounds to zero shows no minus sign):
 //   top, 57 characters from column 22:
 //     " UT=" six times (I2, one blank), "  KM=" F14.0, three blanks, "DEG=" F9.6
 //   bottom, 63 characters from column 20 (the last two blanks run on to
@@ -75,8 +75,8 @@ enum class MissionAngles { none, clock_cone, azimuth_elevation, space_telescope 
 MissionAngles mission_angles_of(const FixedText<4>& mission_code);
 
 // Fortran-style fields (see the layouts above).
-std::string format_integer(int64_t value, int width);                 // Iw
-std::string format_fixed(double value, int width, int decimals);      // Fw.d
+std::string status_integer_field(int64_t value, int width);                 // Iw
+std::string status_fixed_field(double value, int width, int decimals);      // Fw.d
 
 // The formatted lines, each exactly its stated length.
 std::string format_top_status_line(const StatusValues& values);     // 57 characters

@@ -27,7 +27,8 @@ TEST(StatusLineFields, FixedPointLikeFortranEditDescriptors) {
         {57.29578, 8, 3, "  57.296"},
         {-28.64789, 8, 3, " -28.648"},
         {37.6, 5, 0, "  38."},
-        {-0.4, 5, 0, "  -0."},
+        {-0.4, 5, 0, "   0."},       // rounds to zero: no sign
+        {-0.0004, 8, 3, "   0.000"},
         {359.7, 5, 0, " 360."},
         {-1234.0, 5, 0, "*****"},   // needs six columns
         {99999.0, 5, 0, "*****"},
@@ -39,17 +40,17 @@ TEST(StatusLineFields, FixedPointLikeFortranEditDescriptors) {
         {std::numeric_limits<double>::infinity(), 8, 3, "********"},
     };
     for (const FieldCase& c : cases) {
-        EXPECT_EQ(format_fixed(c.value, c.width, c.decimals), c.want) << c.value << " F" << c.width << "." << c.decimals;
+        EXPECT_EQ(status_fixed_field(c.value, c.width, c.decimals), c.want) << c.value << " F" << c.width << "." << c.decimals;
     }
 }
 
 TEST(StatusLineFields, IntegersRightJustifiedOrAsterisks) {
-    EXPECT_EQ(format_integer(7, 2), " 7");
-    EXPECT_EQ(format_integer(89, 2), "89");
-    EXPECT_EQ(format_integer(0, 2), " 0");
-    EXPECT_EQ(format_integer(-5, 2), "-5");
-    EXPECT_EQ(format_integer(101, 2), "**");  // the year 2001
-    EXPECT_EQ(format_integer(-10, 2), "**");
+    EXPECT_EQ(status_integer_field(7, 2), " 7");
+    EXPECT_EQ(status_integer_field(89, 2), "89");
+    EXPECT_EQ(status_integer_field(0, 2), " 0");
+    EXPECT_EQ(status_integer_field(-5, 2), "-5");
+    EXPECT_EQ(status_integer_field(101, 2), "**");  // the year 2001
+    EXPECT_EQ(status_integer_field(-10, 2), "**");
 }
 
 // 1989-08-25 03:56:00 UT, 1234567.4 km, a field of 0.01 rad (0.5729578 deg),
