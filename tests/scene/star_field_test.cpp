@@ -244,6 +244,57 @@ TEST_F(StarSelection, WideFieldAcrossRightAscensionZeroFindsStarsOnBothSides) {
     EXPECT_NEAR(512.0f - x(1), 0.04 * std::cos(0.1) * units_per_rad, 0.5);
 }
 
+// ---- Orientation -------------------------------------------------------------
+
+// Stars near the centre land where the camera projects them (tangent plane
+// through camera_matrix), for fields turned about the boresight, north and
+// south of the equator and centred on it. The flat offsets of a 1-degree
+// field are good to about one field unit at 0.3 degrees (210 units) from
+// the centre; a field turned the wrong way is off by hundreds.
+TEST_F(StarSelection, StarsLandWhereTheCameraSeesThem) {
+    const double ra0 = 2.0, offset = 0.3 * deg;
+    const float fov = static_cast<float>(1 * deg);
+    const double units_per_rad = 700.0 / fov;
+    for (const double dec0 : {40 * deg, -40 * deg, 0.0, 5e-9})
+        for (const double twist_deg : {0.0, 30.0, 135.0, -100.0}) {
+            // Stars north, east, south-west of the centre and at it; m10 1..4 tell them apart.
+            const double d_ra = offset / std::cos(dec0);
+            const std::vector<std::pair<double, double>> places = {
+                {ra0, dec0 + offset}, {ra0 + d_ra, dec0}, {ra0 - d_ra, dec0 - offset}, {ra0, dec0}};
+            std::vector<std::vector<StarEntry>> zones(4);
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                const StarEntry s{e8(places[i].first), e8(places[i].second), static_cast<int32_t>(100 * (i + 1))};
+                zones[s.dec_1e8 >= 0 ? 0 : 2].push_back(s);
+            }
+            field = std::make_unique<StarField>();
+            use_large(zones);
+            const double t = twist_deg * deg;
+            Mat3d twist = Mat3d::identity();
+            twist(1, 1) = std::cos(t);
+            twist(1, 2) = std::sin(t);
+            twist(2, 1) = -std::sin(t);
+            twist(2, 2) = std::cos(t);
+            Mat3d camera{};
+            const Mat3d up = north_up_camera(ra0, dec0);
+            for (int i = 1; i <= 3; ++i)
+                for (int j = 1; j <= 3; ++j)
+                    for (int k = 1; k <= 3; ++k) camera(i, j) += twist(i, k) * up(k, j);
+            view.field_of_view = fov;
+            select_stars(*field, mission, view, camera, ra0, dec0);
+            ASSERT_EQ(plot().count, 4) << dec0 << " " << twist_deg;
+            for (int n = 1; n <= 4; ++n) {
+                const auto& place = places[static_cast<std::size_t>(plot().m10[static_cast<std::size_t>(n)] - 1)];
+                const Vec3d star{std::cos(place.second) * std::cos(place.first),
+                                 std::cos(place.second) * std::sin(place.first), std::sin(place.second)};
+                double c[3] = {0, 0, 0};
+                for (int i = 1; i <= 3; ++i)
+                    for (int j = 1; j <= 3; ++j) c[i - 1] += camera(i, j) * star[static_cast<std::size_t>(j - 1)];
+                EXPECT_NEAR(x(n), 512.0 + c[0] / c[2] * units_per_rad, 1.5) << dec0 << " " << twist_deg << " " << n;
+                EXPECT_NEAR(y(n), 384.0 + c[1] / c[2] * units_per_rad, 1.5) << dec0 << " " << twist_deg << " " << n;
+            }
+        }
+}
+
 // ---- Counts ---------------------------------------------------------------
 
 std::vector<StarEntry> cluster(int n, double ra, double dec) {
