@@ -46,7 +46,7 @@ void draw_common(DeviceState& dev, const ModeGeometry& g, std::string_view title
     const std::array<uint8_t, 1> dashes = {0xF0};  // four dots on, four off
     draw_shape(dev, 0, 8, g.height / 3 - 8, w - 8, g.height / 3 - 8, colours ? 6 : 1, 0, 0, 1, dashes);
     text_at(dev, 2, 3, title, lit);
-    text_at(dev, 3, 3, "Skelmar demonstration: the viewer itself is not there yet", lit);
+    text_at(dev, 3, 3, "Skelmar demonstration of the emulated screen and keyboard", lit);
     text_at(dev, 4, 3, "Keys: 1 CGA  2 EGA  3 Hercules  t text  p prompt  x stop  q quit", lit);
 }
 
@@ -93,7 +93,7 @@ void show_picture(DemoState& s, DemoAdapter adapter) {
 
 void show_text_screen(DemoState& s, Console& console) {
     leave_graphics(s);
-    console.write_line(" Skelmar demonstration: the viewer itself is not there yet.");
+    console.write_line(" Skelmar demonstration of the emulated screen and keyboard.");
     console.write_line(" Keys: 1 CGA  2 EGA  3 Hercules  t text  p prompt  x stop  q quit");
 }
 
@@ -132,7 +132,7 @@ int run_demo(Machine& machine, Console& console, DemoAdapter first, DemoState& s
 HostedProgram demo_program(DemoAdapter first_adapter) {
     auto state = std::make_shared<DemoState>();
     HostedProgram program;
-    program.title = "Skelmar demonstration (the viewer itself is not there yet)";
+    program.title = "Skelmar demonstration";
     program.run = [state, first_adapter](Machine& m, Console& console) {
         return run_demo(m, console, first_adapter, *state);
     };

@@ -1,4 +1,4 @@
-// The demonstration that stands in for the viewer until the viewer exists.
+// The demonstration of the emulated screen and keyboard (skelmar --demo).
 //
 // It shows a test picture on each adapter so the screen, keyboard and hosts
 // can be seen and checked: on the EGA the sixteen colours of the scene

@@ -1,102 +1,13 @@
-// The real executable, driven headless by key scripts: PNG pixels against the
-// adapters' colours, text dumps, exit statuses and messages.
-#include <gtest/gtest.h>
-#include <png.h>
-#include <sys/wait.h>
+// The screen and keyboard demonstration (--demo), driven headless by key
+// scripts: PNG pixels against the adapters' colours, text dumps, exit
+// statuses and messages.
+#include "e2e_rig.hpp"
 
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
+namespace skelmar::e2e {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    std::array<int, 3> at(int x, int y) const {
-        const std::size_t i = 3 * (static_cast<std::size_t>(y) * width + x);
-        return {rgb[i], rgb[i + 1], rgb[i + 2]};
-    }
-};
-
-Picture read_png(const fs::path& path) {
-    png_image d;
-    std::memset(&d, 0, sizeof d);
-    d.version = PNG_IMAGE_VERSION;
-    Picture p;
-    if (!png_image_begin_read_from_file(&d, path.c_str())) {
-        ADD_FAILURE() << "cannot read " << path;
-        return p;
-    }
-    d.format = PNG_FORMAT_RGB;
-    p.width = static_cast<int>(d.width);
-    p.height = static_cast<int>(d.height);
-    p.rgb.resize(PNG_IMAGE_SIZE(d));
-    if (!png_image_finish_read(&d, nullptr, p.rgb.data(), 0, nullptr)) ADD_FAILURE() << "bad PNG " << path;
-    return p;
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string line_of(const std::string& text, int n) {
-    std::istringstream in(text);
-    std::string line;
-    for (int i = 0; i <= n; ++i) std::getline(in, line);
-    return line;
-}
-
-std::string quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) {
-        if (c == '\'') out += "'\\''";
-        else out += c;
-    }
-    return out + "'";
-}
-
-struct RunResult {
-    int status = -1;
-    std::string out, err;
-};
-
-class Headless : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("skelmar_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    RunResult run(const std::string& arguments) {
-        const std::string command = "cd " + quoted(dir.string()) + " && " + quoted(SKELMAR_EXE) + " " + arguments +
-                                    " >out.txt 2>err.txt </dev/null";
-        const int raw = std::system(command.c_str());
-        RunResult r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = read_file(dir / "out.txt");
-        r.err = read_file(dir / "err.txt");
-        return r;
-    }
-
-    fs::path dir;
-};
-
-using Colour = std::array<int, 3>;
-
 TEST_F(Headless, EgaPictureShowsTheSceneColours) {
-    const RunResult r = run("--headless --keys '{shot ega.png}{text ega.txt}q'");
+    const RunResult r = run("--demo --headless --keys '{shot ega.png}{text ega.txt}q'");
     EXPECT_EQ(r.status, 0) << r.err;
     const Picture p = read_png(dir / "ega.png");
     ASSERT_EQ(p.width, 640);
@@ -114,11 +25,11 @@ TEST_F(Headless, EgaPictureShowsTheSceneColours) {
     EXPECT_EQ(p.at(320, 200), expected[0]);  // open space
     const std::string text = read_file(dir / "ega.txt");
     EXPECT_EQ(line_of(text, 1), "  EGA 640 x 350, 16 colours of the scene palette");
-    EXPECT_NE(line_of(text, 2).find("the viewer itself is not there yet"), std::string::npos);
+    EXPECT_EQ(line_of(text, 2), "  Skelmar demonstration of the emulated screen and keyboard");
 }
 
 TEST_F(Headless, TwoColourAdaptersLightInTheMonitorColour) {
-    const RunResult r = run("--headless --monitor green --adapter cga --keys '{shot cga.png}3{shot herc.png}{text herc.txt}'");
+    const RunResult r = run("--demo --headless --monitor green --adapter cga --keys '{shot cga.png}3{shot herc.png}{text herc.txt}'");
     EXPECT_EQ(r.status, 0) << r.err;
     const Colour green = {51, 255, 51}, dark = {0, 0, 0};
     const Picture cga = read_png(dir / "cga.png");
@@ -139,7 +50,7 @@ TEST_F(Headless, TwoColourAdaptersLightInTheMonitorColour) {
 }
 
 TEST_F(Headless, ScaleRepeatsEveryPixel) {
-    const RunResult r = run("--headless --scale 2 --keys '{shot ega.png}'");
+    const RunResult r = run("--demo --headless --scale 2 --keys '{shot ega.png}'");
     EXPECT_EQ(r.status, 0) << r.err;
     const Picture p = read_png(dir / "ega.png");
     ASSERT_EQ(p.width, 1280);
@@ -149,13 +60,13 @@ TEST_F(Headless, ScaleRepeatsEveryPixel) {
 }
 
 TEST_F(Headless, ScriptEndStopsWithStatusZeroAndSaysSo) {
-    const RunResult r = run("--headless --keys 1");
+    const RunResult r = run("--demo --headless --keys 1");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.err.find("key script has ended"), std::string::npos) << r.err;
 }
 
 TEST_F(Headless, PromptTranscriptAndTextScreen) {
-    const RunResult r = run("--headless --transcript --keys 'pab{Backspace}c{Enter}{text prompt.txt}q'");
+    const RunResult r = run("--demo --headless --transcript --keys 'pab{Backspace}c{Enter}{text prompt.txt}q'");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find(" You typed \"ac\" (2 characters)\n"), std::string::npos) << r.out;
     const std::string text = read_file(dir / "prompt.txt");
@@ -164,26 +75,27 @@ TEST_F(Headless, PromptTranscriptAndTextScreen) {
 }
 
 TEST_F(Headless, FatalStopWritesItsLineAndStatus) {
-    const RunResult r = run("--headless --transcript --keys x");
+    const RunResult r = run("--demo --headless --transcript --keys x");
     EXPECT_EQ(r.status, 3);
     EXPECT_NE(r.err.find(" Demonstration stopped on request -- program terminated"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find(" Demonstration stopped on request -- program terminated"), std::string::npos) << r.out;
 }
 
 TEST_F(Headless, BadCommandLinesAndHelp) {
-    EXPECT_EQ(run("--headless --keys '{Nope}'").status, 2);
-    EXPECT_EQ(run("--headless --script missing.txt").status, 2);
+    EXPECT_EQ(run("--demo --headless --keys '{Nope}'").status, 2);
+    EXPECT_EQ(run("--demo --headless --script missing.txt").status, 2);
     EXPECT_EQ(run("--scale 0").status, 2);
     const RunResult help = run("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("not there yet"), std::string::npos);
+    EXPECT_NE(help.out.find("--demo"), std::string::npos);
 }
 
 TEST_F(Headless, ScriptFileWithLineBreaks) {
     std::ofstream(dir / "keys.txt") << "3\n{text herc.txt}\n";
-    const RunResult r = run("--headless --script keys.txt");
+    const RunResult r = run("--demo --headless --script keys.txt");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(line_of(read_file(dir / "herc.txt"), 1), "  Hercules 720 x 348, two colours");
 }
 
 }  // namespace
+}  // namespace skelmar::e2e
