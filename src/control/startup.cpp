@@ -103,7 +103,9 @@ void load_mission(Program& program, const std::string& control_file) {
     MissionSetup& mission = state.mission;
     BodyConstants& constants = state.constants;
 
-    read_control_file(control_file, mission);
+    // The name is held as a blank-padded text of 80 characters, as typed:
+    // trailing blanks are no part of it.
+    read_control_file(FixedText<80>(control_file).trimmed(), mission);
     open_body_ephemerides(program.ephemeris, mission.body_ephemeris_list.trimmed());
 
     // Frame widths are already in radians; the default twist and the comet

@@ -125,7 +125,7 @@ TEST(LoadMission, VoyagerAtNeptune) {
     ProgramRig rig;
     Program& p = *rig.program;
     p.state.display.display_adapter = 2;
-    load_mission(p, "v2n.ctr");
+    load_mission(p, "v2n.ctr   ");  // typed with trailing blanks
     const ProgramState& s = p.state;
 
     EXPECT_EQ(s.mission.mission_code, "vgr2");
