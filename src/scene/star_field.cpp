@@ -33,8 +33,8 @@ double wrap_once(double ra) {
 }
 
 // The first call: open the star file and read its first record on trial. A
-// file too short for one 5120-byte record is what an installation built
-// for larger records would write.
+// file too short for one 5120-byte record was not written with this record
+// length, and is refused before any cell is looked up.
 void open_star_file(StarField& field, const MissionSetup& mission) {
     field.first_call_done = true;
     if (is_none(mission.star_file)) return;
