@@ -109,6 +109,30 @@ TEST_F(Viewer, MissionOptionAnswersTheStartUpQuestionsOnEveryAdapter) {
     }
 }
 
+TEST_F(Viewer, EveryShippedMissionStartsStepsAndStops) {
+    struct Case {
+        const char* control_file;
+        const char* lead;  // the mission's own angles in front of the top status line
+    };
+    const Case cases[] = {{"v1j.ctr", "  AZ EL="}, {"v2j.ctr", "  AZ EL="}, {"v1s.ctr", "  AZ EL="},
+                          {"v2s.ctr", "  AZ EL="}, {"v2u.ctr", "  AZ EL="}, {"v2n.ctr", "  AZ EL="},
+                          {"gio.ctr", " CLK CN="}, {"gll.ctr", " CLK CN="}, {"st.ctr", " SUN="}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control_file);
+        const RunResult r = run(std::string("--headless --mission ") + c.control_file +
+                                " --keys '{shot pic.png}{text first.txt}p{text later.txt}ys{Enter}'");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(r.err.empty()) << r.err;
+        const std::string first = line_of(read_file(dir / "first.txt"), 0);
+        const std::string later = line_of(read_file(dir / "later.txt"), 0);
+        EXPECT_EQ(first.rfind(c.lead, 0), 0u) << first;
+        EXPECT_NE(first.find(" UT="), std::string::npos) << first;
+        // p: a step of 100 s, run at once.
+        EXPECT_NE(first.substr(21, 22), later.substr(21, 22)) << later;
+        EXPECT_GT(lit(read_png(dir / "pic.png"), 202, 28, 639, 321), 100);
+    }
+}
+
 TEST_F(Viewer, AMissingControlFileEndsWithFileNotFound) {
     const RunResult r = run("--headless --transcript --keys '{Enter}2v9x.ctr{Enter}'");
     EXPECT_NE(r.status, 0);
