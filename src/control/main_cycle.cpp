@@ -37,7 +37,7 @@ void set_slot(Scene& scene, int32_t k, const Vec3d& v) {
     s[2] = v[2];
 }
 
-// Step 4: the positions at current_time (the central body and the
+// The ephemeris stage: the positions at current_time (the central body and the
 // satellites at the retarded time), planet-centred in the body table.
 void evaluate_ephemerides(Program& program) {
     ProgramState& state = program.state;
@@ -89,7 +89,7 @@ bool external_point_unchanged(const ProgramState& state) {
            state.view.external_longitude == state.copies.external_longitude;
 }
 
-// Step 5 up to the light-time test: returns true when the light time moved
+// The external point, the observer and the ranges, up to the light-time test: returns true when the light time moved
 // by more than 2 s and the ephemerides must be evaluated again.
 bool place_observer_and_range(Program& program) {
     ProgramState& state = program.state;
@@ -125,7 +125,7 @@ bool place_observer_and_range(Program& program) {
     return false;
 }
 
-// Step 8: the boresight on the target, a typed sky position, the offsets.
+// The pointing stage: the boresight on the target, a typed sky position, the offsets.
 void point_boresight(Program& program) {
     ProgramState& state = program.state;
     Scene& scene = state.scene;
@@ -148,7 +148,7 @@ void point_boresight(Program& program) {
     }
 }
 
-// Step 16: time, phase angle and sub-observer point on the target.
+// The status values: time, phase angle and sub-observer point on the target.
 void compute_status_values(Program& program) {
     ProgramState& state = program.state;
     Scene& scene = state.scene;
@@ -209,7 +209,7 @@ void run_cycle_pass(Program& program, const PassCommands& commands) {
     CycleStageCounts& counts = program.cycle_counts;
     ++counts.passes;
 
-    // 1, 2: the commands, and the time they may have set kept in the span.
+    // The commands, and the time they may have set kept in the span.
     time.previous_time = time.current_time;
     if (time.started) {
         ++counts.dispatches;
@@ -217,7 +217,7 @@ void run_cycle_pass(Program& program, const PassCommands& commands) {
         clamp_to_span(state);
     }
 
-    // 3: time steps unless a command set the time itself.
+    // Time steps unless a command set the time itself.
     bool evaluate = true;
     if (time.started && time.current_time == time.previous_time) {
         if (view.time_increment == 0.0f) {
@@ -228,7 +228,7 @@ void run_cycle_pass(Program& program, const PassCommands& commands) {
         }
     }
 
-    // 4 to 6: ephemerides, observer and ranges, repeated while the
+    // Ephemerides, observer and ranges, repeated while the
     // telescope's light time moves.
     bool observer_placed = false;
     int32_t evaluations = 0;
@@ -253,7 +253,7 @@ void run_cycle_pass(Program& program, const PassCommands& commands) {
         evaluate = true;
     }
 
-    // 7: what the pointing needs.
+    // What the pointing needs.
     enum class From { pointing, twist, field_of_view } from = From::field_of_view;
     if (observer_placed || view.target_slot != copies.target_slot || view.offset_ra != copies.offset_ra ||
         view.offset_colat != copies.offset_colat || view.requested_ra != 0.0 || view.requested_dec != 0.0) {
@@ -266,16 +266,16 @@ void run_cycle_pass(Program& program, const PassCommands& commands) {
     bool grid_due = false;
     if (from != From::field_of_view) {
         if (from == From::pointing) point_boresight(program);  // 8
-        // 9: twist and camera matrix.
+        // Twist and camera matrix.
         ++counts.twist;
         copies.field_rotation = view.field_rotation;
         copies.north_up = view.north_up;
         update_camera_matrix(state);
-        // 10: the bodies and the Sun in the camera frame.
+        // The bodies and the Sun in the camera frame.
         update_camera_coordinates(state);
     }
 
-    // 11: the field of view and the camera frames.
+    // The field of view and the camera frames.
     if (from != From::field_of_view || view.field_of_view != copies.field_of_view) {
         ++counts.field_of_view;
         copies.field_of_view = view.field_of_view;
@@ -283,10 +283,10 @@ void run_cycle_pass(Program& program, const PassCommands& commands) {
         scene.frame_boxes = update_frame_boxes(state.mission.frame_width, view.field_of_view);
         stars_due = true;
     }
-    // 12: stars and resolution.
+    // Star limit and resolution.
     if (stars_due || view.star_limit_milli != copies.star_limit_milli ||
         view.resolution_step != copies.resolution_step) {
-        // 13: stars, bodies and the Sun disc.
+        // Stars, bodies and the Sun disc.
         ++counts.stars_and_bodies;
         copies.star_limit_milli = view.star_limit_milli;
         copies.resolution_step = view.resolution_step;
@@ -297,22 +297,22 @@ void run_cycle_pass(Program& program, const PassCommands& commands) {
         update_sun_disc(state);
         grid_due = true;
     }
-    // 14: the sub-solar frame, renewed only here.
+    // The sub-solar frame, renewed only here.
     if (grid_due || view.grid_mode != copies.grid_mode) {
         ++counts.grid_frame;
         copies.grid_mode = view.grid_mode;
         if (view.grid_mode != 0) scene.subsolar_matrix = sun_to_camera(scene.camera_matrix, scene.sun_direction);
     }
 
-    // 15: the figures on the bodies.
+    // The figures on the bodies.
     draw_body_figures(state, program.placement.drawn_body_table, program.figures,
                       FigureOutput{program.display_list, program.clipper, program.font});
     flush_keyboard(program.device);
 
-    // 16: status values.
+    // Status values.
     if (view.label_level != 0) compute_status_values(program);
 
-    // 17: the rest of the scene and the picture.
+    // The rest of the scene and the picture.
     SceneContext context{state,
                          program.placement.drawn_body_table,
                          program.figures,

@@ -34,15 +34,15 @@ inline constexpr double earth_moon_mass_ratio = 81.30058;
 struct CycleStageCounts {
     int64_t passes = 0;
     int64_t dispatches = 0;
-    int64_t ephemeris = 0;          // step 4 evaluations (light-time repeats included)
-    int64_t observer = 0;           // external point and observer (step 5)
+    int64_t ephemeris = 0;          // ephemeris evaluations (light-time repeats included)
+    int64_t observer = 0;           // external point, observer and ranges
     int64_t light_time_limits = 0;  // passes whose light time was still moving at the bound
-    int64_t pointing = 0;           // step 8
-    int64_t twist = 0;              // step 9
-    int64_t field_of_view = 0;      // step 11.2
-    int64_t stars_and_bodies = 0;   // step 13
-    int64_t grid_frame = 0;         // step 14.2
-    int64_t status_values = 0;      // step 16
+    int64_t pointing = 0;           // boresight and mission frame
+    int64_t twist = 0;              // twist, camera matrix and camera coordinates
+    int64_t field_of_view = 0;      // half-field tangent and camera frame squares
+    int64_t stars_and_bodies = 0;   // star selection, body placement, Sun disc
+    int64_t grid_frame = 0;         // sub-solar frame test passed (renewed when grids are on)
+    int64_t status_values = 0;      // time, phase angle, sub-observer point
 };
 
 // The commands of one pass: the program's dispatcher (dispatch_command with
