@@ -19,8 +19,8 @@ namespace skelmar {
 inline constexpr std::array<std::string_view, 10> banner_lines = {
     "                Skelmar, Version 2.0",
     "     A viewer for planning spacecraft pictures at the planets,",
-    "     by the Skelmar developers, after the picture planning done",
-    "       for the Voyager, Galileo and Space Telescope missions",
+    "        written for the PC by the Skelmar developers, with",
+    "      Voyager, Galileo and Space Telescope missions to try",
     "",
     "         In addition to manual.doc, there is a",
     "    short readme.doc file and help may be obtained",

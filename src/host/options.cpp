@@ -109,8 +109,8 @@ std::string usage_text() {
     return R"(Usage: skelmar [options]
 
 Skelmar shows what a spacecraft's camera would see during a planetary
-encounter. It starts as the PC program did: a title screen, then two
-questions on the text screen, the display adapter (1 CGA, 2 EGA, 3 Hercules)
+encounter. It starts with a title screen, then asks two questions on the
+text screen: the display adapter (1 CGA, 2 EGA, 3 Hercules)
 and the mission's control file (v2n.ctr, say), which names the data files.
 Run it in the folder that holds the control files (build/release/missions
 after a build; ./run does that). Then single keys drive it; F1 explains
