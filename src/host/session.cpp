@@ -71,8 +71,9 @@ int run_program(Machine& machine, Console& console, const HostedProgram& program
             }
             err.flush();
             status = stop.exit_status;
-            if (wait_after_stop) {
+            if (wait_after_stop && !stop.lines.empty()) {
                 // The lines stay readable until the person presses a key or closes the window.
+                // The user's own stop has nothing to read and closes at once.
                 console.write_line(" (press a key to close the window)");
                 Registers regs;
                 regs.set_ah(0x00);

@@ -42,7 +42,8 @@ int run_session(const HostOptions& options, const HostedProgram& program, std::o
 
 // The same with the machine and host made by the caller (tests): the host is
 // already attached to the machine. `wait_after_stop` makes the program wait
-// for one key after writing the stop lines, so a person can read them.
+// for one key after writing the stop lines, so a person can read them; a
+// stop without lines (the user's own stop command) does not wait.
 int run_program(Machine& machine, Console& console, const HostedProgram& program, std::ostream& err,
                 bool wait_after_stop);
 
