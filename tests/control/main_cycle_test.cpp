@@ -206,6 +206,18 @@ TEST_F(MainCycle, KeysTypedWhileAPictureIsMadeAreDropped) {
     EXPECT_TRUE(rig.machine.keyboard().empty());
 }
 
+TEST_F(MainCycle, AStopReturnsFromThePictureToTextButLeavesTheStartUpScreen) {
+    load("v2n.ctr");
+    const auto before = displayed_text(rig.machine);
+    leave_viewer_graphics(p);
+    EXPECT_EQ(rig.machine.video().mode, 3);  // the colour text mode of the start-up, unchanged
+    EXPECT_EQ(displayed_text(rig.machine), before);
+    pass();
+    EXPECT_EQ(rig.machine.video().mode, 16);  // the EGA picture
+    leave_viewer_graphics(p);
+    EXPECT_EQ(rig.machine.video().mode, 2);  // 80 x 25 text for the stop lines
+}
+
 TEST_F(MainCycle, TheTelescopeSeesJupiterAtTheRetardedTime) {
     load("st.ctr");
     pass();
