@@ -11,8 +11,9 @@ namespace {
 
 // A real right-aligned in `width` columns with `decimals` decimals, halves
 // rounded away from zero as fixed-layout listings round them; with no
-// decimals the point is still written ("   3600."). A value too wide for the
-// field fills it with asterisks, as such a listing shows an overflow.
+// decimals the point is still written ("   3600."). A value that rounds to
+// zero has no minus sign. A value too wide for the field fills it with
+// asterisks, as such a listing shows an overflow.
 std::string fixed_real(double value, int width, int decimals) {
     double magnitude = std::fabs(value);
     // An exact tie at the last decimal (12.5 to no decimals) would print
@@ -26,10 +27,14 @@ std::string fixed_real(double value, int width, int decimals) {
         exact.find_first_not_of('0', last + 1) == std::string_view::npos)
         magnitude = std::nextafter(magnitude, HUGE_VAL);
     char buffer[400];
-    const int n = std::snprintf(buffer, sizeof buffer, decimals == 0 ? "%s%.*f." : "%s%.*f",
-                                value < 0 ? "-" : "", decimals, magnitude);
-    if (n < 0 || n >= static_cast<int>(sizeof buffer) || n > width) return std::string(static_cast<size_t>(width), '*');
-    return std::string(static_cast<size_t>(width - n), ' ') + buffer;
+    const int n = std::snprintf(buffer, sizeof buffer, decimals == 0 ? "%.*f." : "%.*f", decimals, magnitude);
+    if (n < 0 || n >= static_cast<int>(sizeof buffer)) return std::string(static_cast<size_t>(width), '*');
+    // A negative value that rounds to zero ("-0.00") shows no sign, as the
+    // prompts and the status lines show it.
+    std::string text = buffer;
+    if (value < 0 && text.find_first_of("123456789") != std::string::npos) text.insert(0, 1, '-');
+    if (static_cast<int>(text.size()) > width) return std::string(static_cast<size_t>(width), '*');
+    return std::string(static_cast<size_t>(width) - text.size(), ' ') + text;
 }
 
 // An integer right-aligned in `width` columns; asterisks when too wide.

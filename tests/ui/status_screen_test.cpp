@@ -147,6 +147,15 @@ TEST(StatusScreen, EachSettingInWords) {
         {[](ProgramState& s) { s.view.north_up = 0, s.view.field_rotation = 0; }, orientation,
          "Field orientation is normal, plus a rotation of     0.00 degrees"},
         {[](ProgramState& s) { s.view.erase_previous = 1; }, trace, "Trace is off"},
+        // Negative values that round to zero show no sign: ten clockwise
+        // steps at level 1 and one counter-clockwise step at level 2 leave
+        // -7.45e-9 rad of 32-bit rounding; a typed step of -0.3 s.
+        {[](ProgramState& s) { s.view.field_rotation = -7.450580597e-9f; }, orientation,
+         "Field orientation is North Celestial up, plus a rotation of    0.00 degrees"},
+        {[](ProgramState& s) { s.view.field_rotation = degrees(-0.006); }, orientation,
+         "Field orientation is North Celestial up, plus a rotation of   -0.01 degrees"},
+        {[](ProgramState& s) { s.user.time_step = -0.3f; }, increment, "Time increment (sec)=      0."},
+        {[](ProgramState& s) { s.user.time_step = -0.5f; }, increment, "Time increment (sec)=     -1."},
     };
     for (const Case& c : cases) {
         ProgramState s = external_view();
