@@ -155,5 +155,92 @@ TEST(HelpModeExplanation, KeysOfTheSubjectAreasAndFunctionKeys) {
     }
 }
 
+// The whole explanation table, typed in from the key list of help mode: each
+// key gives exactly its lines, and every other command character (typed
+// upper-case letters such as B or X, digits without a command, the blank,
+// code 0 of keys without a character) gives " Key has no function".
+TEST(HelpModeExplanation, EveryKeyOfTheTableAndNoOther) {
+    struct Row {
+        const char* keys;
+        std::vector<std::string_view> lines;
+    };
+    const Row table[] = {
+        {"aA", {" ** 'a' will remove or add grids to the bodies",
+                "    'A' will print the R.A. and Dec. of the first 20 stars displayed"}},
+        {"zZ", {" ** 'z' will remove or add landmarks to the bodies",
+                "    'Z' will show the status of the keyboard parameters"}},
+        {"T", {" ** puts time help menu on screen with display"}},
+        {"F", {" ** puts field help menu on screen with display"}},
+        {"P", {" ** puts pointing help menu on screen with display"}},
+        {"M", {" ** puts miscellaneous help menu on screen with display"}},
+        {"S", {" ** puts scene help menu on screen with display"}},
+        {"O", {" ** puts observer help menu on screen with display"}},
+        {"#", {" ** '#' allows you to place external observer"}},
+        {"$", {" ** '$' allows you to adjust the screen dimensions"}},
+        {"&", {" ** '&' changes resolution to draw bodies"}},
+        {"s", {" ** 's' will stop/start erasure of scenes (trace)"}},
+        {"!", {" ** '!' allows you to input an exact field of view"}},
+        {"x", {" ** 'x' cycles through fields of view"}},
+        {"c", {" ** 'c' will zoom the field in"}},
+        {"v", {" ** 'v' will zoom the field out"}},
+        {"+", {" ** '+' (un)freezes the absolute R.A. and Dec. pointing"}},
+        {"qQ", {" ** 'q' allows you to limit the star magnitude", "    'Q' eliminates stars"}},
+        {"w", {" ** 'w' cycles through 3 levels of labelling -- none,",
+                "   around boarder, around boarder and on objects"}},
+        {"e", {" ** 'e' moves the field vertically (also see r,d,f)"}},
+        {"r", {" ** 'r' moves the field vertically (also see e,d,f)"}},
+        {"d", {" ** 'd' moves the field horizontally (also see r,e,d)"}},
+        {"f", {" ** 'f' moves the field horizontally (also see r,e,d)"}},
+        {"t", {" ** 't' cycles through the satellites and planet"}},
+        {"g", {" ** 'g' puts you on the spacecraft"}},
+        {"5", {" ** '5' puts you on the Earth"}},
+        {"6", {" ** '6' puts you on the external observer (see #,0,7,8,9)"}},
+        {"y", {" ** 'y' is for stopping the program"}},
+        {"h", {" ** 'h' zeros any pointing offsets (see d,f,e,r)"}},
+        {"H", {"    'F1' is the help key; to return from help hit F8"}},
+        {"nN", {" ** 'n' cycles the sensitivity of c,v (zooming), d,f,e,r (pointing",
+                "   offsets), 2,3,4 (twist), and 7,8 (external observer distance)",
+                "    'N' toggles N. Celestial up as orientation with Voyager field"}},
+        {"u", {" ** 'u' stops time (zeros time step)"}},
+        {"j", {" ** 'j' runs time only"}},
+        {"m", {" ** 'm' reverses time (changes sign of time step)"}},
+        {"i", {" ** 'i' increments the time step by +1 second"}},
+        {"o", {" ** 'o' increments the time step by +10 seconds"}},
+        {"p", {" ** 'p' increments the time step by +100 seconds"}},
+        {"[", {" ** '[' increments the time step by +1000 seconds"}},
+        {"k", {" ** 'k' increments the time step by -1 second"}},
+        {"l", {" ** 'l' increments the time step by -10 seconds"}},
+        {";", {" ** ';' increments the time step by -100 seconds"}},
+        {"'", {" ** ''' increments the time step by -1000 seconds"}},
+        {".", {" ** '.' allows you to input a calendar date, UT"}},
+        {",", {" ** ',' allows you to input an exact time step"}},
+        {"/", {" ** '/' allows you to input R.A. and Dec."}},
+        {"0", {" ** '0' will put the external observer in the", "   equator of the planet or comet--see '6'"}},
+        {"9", {" ** '9' will put the external observer over the", "   pole of the planet or comet--see '6'"}},
+        {"8", {" ** '8' will move the external observer in--see '6'"}},
+        {"7", {" ** '7' will move the external observer out--see '6'"}},
+        {"4", {" ** '4' will twist the field"}},
+        {"3", {" ** '3' will twist the field"}},
+        {"2", {" ** '2' will zero the twist"}},
+        {"=", {" ** '=' : hit this key and then the sat # (or any other key for central body)"}},
+    };
+    std::string explained;
+    for (const Row& row : table) {
+        for (const char* k = row.keys; *k != 0; ++k) {
+            const auto lines = help_mode_explanation(static_cast<uint8_t>(*k));
+            EXPECT_EQ(std::vector<std::string_view>(lines.begin(), lines.end()), row.lines) << "key " << *k;
+            explained += *k;
+        }
+    }
+    EXPECT_EQ(explained.size(), 57u);
+    for (int c = 0; c < 256; ++c) {
+        if (c != 0 && explained.find(static_cast<char>(c)) != std::string::npos) continue;
+        const auto lines = help_mode_explanation(static_cast<uint8_t>(c));
+        EXPECT_EQ(std::vector<std::string_view>(lines.begin(), lines.end()),
+                  std::vector<std::string_view>{" Key has no function"})
+            << "code " << c;
+    }
+}
+
 }  // namespace
 }  // namespace skelmar::test
