@@ -212,6 +212,25 @@ TEST_F(StarSelection, StarOnTheFieldEdgeIsShown) {
     EXPECT_NEAR(y(2), 734.0f, 1e-3f);  // south edge
 }
 
+// The same east and west, in a narrow field centred on the equator at
+// right ascension 1 rad, whose half width 2611161 x 1e-8 rad is exact:
+// there the east offset is the right ascension difference itself.
+TEST_F(StarSelection, StarOnTheEastOrWestEdgeIsShown) {
+    const float fov = 700.0f / 13404.0f;  // half_field = 2611161
+    use_large({{{100000000 + 2611161, 0, 100}, {100000000 + 2611162, 0, 200}, {100000000 - 2611161, 0, 300}},
+               {},
+               {},
+               {}});
+    select(1.0, 0.0, fov);
+    ASSERT_FALSE(field->sky_projection.wide_field);
+    ASSERT_EQ(field->sky_projection.half_field, 2611161.0f);
+    ASSERT_EQ(plot().count, 2);
+    EXPECT_EQ(plot().m10[1], 1);
+    EXPECT_NEAR(x(1), 162.0f, 1e-3f);  // east edge of the field window
+    EXPECT_EQ(plot().m10[2], 3);
+    EXPECT_NEAR(x(2), 862.0f, 1e-3f);  // west edge
+}
+
 TEST_F(StarSelection, FieldAcrossRightAscensionZeroFindsStarsOnBothSides) {
     // Star file: the search box's corners fall in the last and the first
     // cell of the band.
@@ -242,6 +261,67 @@ TEST_F(StarSelection, WideFieldAcrossRightAscensionZeroFindsStarsOnBothSides) {
     EXPECT_GT(x(3), x(2));    // 0.03 west
     const double units_per_rad = 700.0 / (10 * deg);
     EXPECT_NEAR(512.0f - x(1), 0.04 * std::cos(0.1) * units_per_rad, 0.5);
+}
+
+// A wide field places stars by the projection about the nearer pole: with
+// a the right ascension difference, x = cos(dec) sin a and
+// y = pi/2 - (pi/2 - dec) cos a - dec0 north of the equator (dec > 0),
+// y = -pi/2 + (pi/2 + dec) cos a - dec0 on and south of it. Worked here
+// for a 40-degree field with north up (east to the left); the flat
+// offsets of a narrow field would be off by tens of units.
+TEST_F(StarSelection, WideFieldPlacesStarsByThePolarProjection) {
+    const double ra0 = 1.0, dec0 = 0.1, q = pi / 2;
+    const float fov = static_cast<float>(40 * deg);
+    struct Place {
+        double ra, dec;
+    };
+    const Place places[] = {{1.25, 0.2}, {0.75, -0.2}, {1.25, 0.0}};
+    use_large({{{e8(places[0].ra), e8(places[0].dec), 100}, {e8(places[2].ra), e8(places[2].dec), 300}},
+               {},
+               {{e8(places[1].ra), e8(places[1].dec), 200}},
+               {}});
+    select(ra0, dec0, fov);
+    ASSERT_TRUE(field->sky_projection.wide_field);
+    ASSERT_EQ(plot().count, 3);
+    const double units_per_rad = 700.0 / fov;
+    for (int n = 1; n <= 3; ++n) {
+        const Place& p = places[plot().m10[static_cast<std::size_t>(n)] - 1];
+        const double a = p.ra - ra0;
+        const double east = std::cos(p.dec) * std::sin(a);
+        const double north = p.dec > 0 ? q - (q - p.dec) * std::cos(a) - dec0 : -q + (q + p.dec) * std::cos(a) - dec0;
+        EXPECT_NEAR(x(n), 512.0 - east * units_per_rad, 0.02) << n;
+        EXPECT_NEAR(y(n), 384.0 - north * units_per_rad, 0.02) << n;
+    }
+}
+
+// Narrow fields far from the equator: the search box reaches hr = h /
+// cos(dec0) either way in right ascension, so a star 1.2 degrees east of
+// a centre at +62.5 degrees (inside a 1.2-degree field, whose half width
+// spans 1.3 degrees of right ascension there) is found in the next cell.
+TEST_F(StarSelection, SearchBoxWidensInRightAscensionAwayFromTheEquator) {
+    const double ra = 9.0 * deg, dec = 62.5 * deg, star_ra = 10.2 * deg;
+    use_cells({{cell(star_ra, dec), {{e8(star_ra), e8(dec), 100}}}});
+    const float fov = static_cast<float>(1.2 * deg);
+    select(ra, dec, fov);
+    ASSERT_FALSE(field->sky_projection.wide_field);
+    EXPECT_EQ(field->cell_reads, 2);
+    ASSERT_EQ(plot().count, 1);
+    EXPECT_NEAR(x(1), 512.0 - 1.2 * std::cos(dec) * 700.0 / 1.2, 0.05);
+    EXPECT_NEAR(y(1), 384.0f, 0.01f);
+}
+
+// A limit of -1901 or less selects nothing, not even a star brighter than
+// that in a large star file; the catalogue is not even read. -1900 shows it.
+TEST_F(StarSelection, LimitAtOrBelowMinusNineteenHundredAndOneShowsNoStars) {
+    use_large({{{e8(1.0), e8(0.1), -5030}}, {}, {}, {}});
+    view.star_limit_milli = -1901;
+    select(1.0, 0.1, static_cast<float>(10 * deg));
+    EXPECT_EQ(plot().count, 0);
+    EXPECT_FALSE(field->catalogue_loaded);
+    view.star_limit_milli = -1900;
+    select(1.0, 0.1, static_cast<float>(10 * deg));
+    ASSERT_EQ(plot().count, 1);
+    EXPECT_EQ(plot().m10[1], -50);
 }
 
 // ---- Orientation -------------------------------------------------------------
