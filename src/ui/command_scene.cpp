@@ -154,8 +154,9 @@ CommandEnd list_stars(CommandCall& call) {
             double ra_deg = listing->ra_1e8[k] * 1.0e-8 * rad_to_deg;
             if (ra_deg < 0.0) ra_deg += 360.0;
             const double dec_deg = listing->dec_1e8[k] * 1.0e-8 * rad_to_deg;
-            // 4X, F4.1, 3X, F9.5, 2X, F9.5 after the line's own blank
-            screen.line("    " + format_fixed(listing->m10[k] * 0.1, 4, 1) + "   " + format_fixed(ra_deg, 9, 5) +
+            // 4X, F4.1, 3X, F9.5, 2X, F9.5: the first of the four blanks is
+            // the line's own, so the values sit centred under the headings.
+            screen.line("   " + format_fixed(listing->m10[k] * 0.1, 4, 1) + "   " + format_fixed(ra_deg, 9, 5) +
                         "  " + format_fixed(dec_deg, 9, 5));
         }
     }

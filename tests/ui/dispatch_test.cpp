@@ -581,10 +581,16 @@ TEST(DispatchScene, StarListShowsTheFirstStarsInDegrees) {
     const std::vector<std::string> r = rig.rows();
     EXPECT_EQ(r[1], " First 20 stars:");
     EXPECT_EQ(r[2], " Magnitude    R.A.       Dec.");
-    // 1.75807825 rad = 100.73046 deg, -0.29074848 rad = -16.65866 deg, and so on
-    EXPECT_EQ(r[3], "     -1.6   100.73046  -16.65866");
-    EXPECT_EQ(r[4], "      2.1    27.23118   89.02877");
-    EXPECT_EQ(r[5], "      4.5   270.00000    5.72958");
+    // 1.75807825 rad = 100.73046 deg, -0.29074848 rad = -16.65866 deg, and so
+    // on; the layout 4X, F4.1, 3X, F9.5, 2X, F9.5 is the whole line (its
+    // first blank is the line's own, as the 1X of the typed-date line).
+    EXPECT_EQ(r[3], "    -1.6   100.73046  -16.65866");
+    EXPECT_EQ(r[4], "     2.1    27.23118   89.02877");
+    EXPECT_EQ(r[5], "     4.5   270.00000    5.72958");
+    // The four-letter headings stand centred over the eight characters of
+    // the right ascension and declination.
+    EXPECT_EQ(r[2].find("R.A."), r[4].find("27.23118") + 2);
+    EXPECT_EQ(r[2].find("Dec."), r[4].find("89.02877") + 2);
     EXPECT_EQ(r[6], " Hit a key to continue");
 
     DispatchRig empty;
