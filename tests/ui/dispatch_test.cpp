@@ -462,6 +462,17 @@ TEST(DispatchField, NorthUpToggleOnlyForTheSpacecraftViewOfAPlanet) {
     EXPECT_EQ(space.state.view.north_up, 1);
     EXPECT_TRUE(space.shows("North Celestial will be up, plus a rotation of     0.00 degrees"));
     EXPECT_TRUE(space.shows(" Hit a key to continue"));
+
+    // From the spacecraft, bodies 10 and beyond keep celestial north up;
+    // body 9 may still turn to the normal orientation.
+    for (int32_t body : {9, 10, 16}) {
+        DispatchRig craft;
+        craft.state.mission.body_number = body;
+        craft.state.view.north_up = 1;
+        craft.dispatch("NNj");
+        EXPECT_EQ(craft.state.view.north_up, body >= 10 ? 1 : 0) << body;
+        EXPECT_EQ(craft.shows(" Hit a key to continue"), body >= 10) << body;
+    }
 }
 
 TEST(DispatchScene, GridLandmarkAndLabelToggles) {
@@ -552,6 +563,31 @@ TEST(DispatchScene, ScreenDimensionsOnTheMonochromeCard) {
     EXPECT_EQ(t.offset_y, 8);          // (1 - 0.95) x 348 / 2 = 8.7 -> 9, less 1
     EXPECT_EQ(rig.video_mode(), 7);    // the prompts were on the monochrome text screen
     EXPECT_TRUE(rig.shows(" Input adjustment to default vertical (range: .9 to 1.00)"));
+}
+
+TEST(DispatchScene, ScreenDimensionsUseTheSizeOfEachAdapter) {
+    // The shift that keeps the centre is half the pixels given up:
+    // (1 - h) x W / 2 across and (1 - v) x H / 2 down, to the nearest pixel.
+    struct Case {
+        int adapter;
+        ScreenTransform start;
+        int32_t offset_x, offset_y;  // for h = 0.75 and v = 0.95
+    };
+    const Case cases[] = {
+        {1, {0.6256109f, -1, 0.2607562f, -101}, -101 - 80, 5 - 1},   // 640 x 200
+        {2, {0.6256109f, -1, 0.4563233f, -101}, -101 - 80, 9 - 1},   // 640 x 350: 8.75
+        {3, {0.7038123f, -1, 0.4537158f, -113}, -113 - 90, 9 - 1},   // 720 x 348: 8.7
+    };
+    for (const Case& c : cases) {
+        DispatchRig rig(c.adapter);
+        rig.state.display.screen_transform = c.start;
+        rig.dispatch("$.75{Enter}.95{Enter}");
+        const ScreenTransform& t = rig.state.display.screen_transform;
+        EXPECT_EQ(t.scale_x, c.start.scale_x * 0.75f) << c.adapter;
+        EXPECT_EQ(t.scale_y, c.start.scale_y * 0.95f) << c.adapter;
+        EXPECT_EQ(t.offset_x, c.offset_x) << c.adapter;
+        EXPECT_EQ(t.offset_y, c.offset_y) << c.adapter;
+    }
 }
 
 TEST(DispatchScene, SensitivityLevelsCycle) {
