@@ -308,6 +308,14 @@ TEST_F(StarSelection, SearchBoxWidensInRightAscensionAwayFromTheEquator) {
     ASSERT_EQ(plot().count, 1);
     EXPECT_NEAR(x(1), 512.0 - 1.2 * std::cos(dec) * 700.0 / 1.2, 0.05);
     EXPECT_NEAR(y(1), 384.0f, 0.01f);
+
+    // In declination the box reaches only h: centred at (7.5, +63.5)
+    // degrees it stays inside the cell of 5 to 10 degrees and 60 to 65
+    // degrees north (h = 0.85 degrees; hr = 1.9 degrees would reach 65.4).
+    field = std::make_unique<StarField>();
+    select(7.5 * deg, 63.5 * deg, fov);
+    ASSERT_FALSE(field->sky_projection.wide_field);
+    EXPECT_EQ(field->cell_reads, 1);
 }
 
 // A limit of -1901 or less selects nothing, not even a star brighter than
