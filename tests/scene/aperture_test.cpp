@@ -59,6 +59,33 @@ TEST(ApertureTable, MarkerPositionsAndSectorEnds) {
     }
 }
 
+// Both ends of every arc and the middle of the outer one, radians, worked
+// out from the start angles and arc lengths of the focal-plane layout:
+// point 1 (outer start), 11 (outer middle), 21 (outer end, 1.483 rad on),
+// 22 (inner start, 1.454 rad on) and 42 (inner end, back at the start angle).
+TEST(ApertureTable, SectorArcEnds) {
+    struct End {
+        std::size_t point;  // 1-based
+        double x, y;
+    };
+    const End ends[3][5] = {
+        {{1, 0.0030045, 0.0027500}, {11, 0.0040730, -0.0000012}, {21, 0.0030028, -0.0027518},
+         {22, 0.0022173, -0.0019715}, {42, 0.0022165, 0.0019724}},
+        {{1, 0.0027512, -0.0030034}, {11, 0.0000004, -0.0040730}, {21, -0.0027506, -0.0030039},
+         {22, -0.0019720, -0.0022169}, {42, 0.0019720, -0.0022169}},
+        {{1, -0.0030026, -0.0027521}, {11, -0.0040730, -0.0000016}, {21, -0.0030047, 0.0027497},
+         {22, -0.0022167, 0.0019722}, {42, -0.0022171, -0.0019717}},
+    };
+    ApertureState ap;
+    prepare_apertures(ap);
+    for (std::size_t k = 0; k < 3; ++k) {
+        for (const End& e : ends[k]) {
+            EXPECT_NEAR(ap.sector_x[k][e.point - 1], e.x, 2e-7) << "sector " << k + 1 << " point " << e.point;
+            EXPECT_NEAR(ap.sector_y[k][e.point - 1], e.y, 2e-7) << "sector " << k + 1 << " point " << e.point;
+        }
+    }
+}
+
 // A field of 0.01 rad (70000 units per radian): everything fits the window.
 TEST(ApertureOverlay, WholeOverlayInItsOrder) {
     test::PenRig pr;

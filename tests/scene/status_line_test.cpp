@@ -202,6 +202,37 @@ TEST(StatusLineScreen, MissionAnglesInFrontOfTheLines) {
     EXPECT_EQ(cells(cleared, 1, 79, 80), "..");
 }
 
+// At the vertical factor 0.9 the mission's angles move in with the lines,
+// to rows 2 and 24; rows 1 and 25 keep what they held but for the bottom
+// line's two run-on blanks.
+TEST(StatusLineScreen, MissionAnglesFollowTheLinesToRowsTwoAndTwentyFour) {
+    test::Rig rig(2);
+    enter_graphics(rig.dev);
+    fill_with_dots(rig);
+    StatusLineState st;
+    StatusValues v = known_values();
+    v.telescope_values = true;
+    v.sun_zenith_angle = 95.4f;
+    v.moon_angle = 61.5f;
+    v.earth_limb_angle = 3.2f;
+    v.limb_lit = 1;
+    write_status_lines(rig.dev, st, v, MissionAngles::space_telescope, 0.9f);
+    const auto rows = displayed_text(rig.machine);
+    EXPECT_EQ(cells(rows, 2, 1, 21), " SUN= 95. MOON= 62.  ");
+    EXPECT_EQ(cells(rows, 2, 22, 78), want_top);
+    EXPECT_EQ(cells(rows, 24, 1, 19), " LIMB=   3. LIT    ");
+    EXPECT_EQ(cells(rows, 24, 20, 80), want_bottom.substr(0, 61));
+    EXPECT_EQ(cells(rows, 1, 1, 80), std::string(80, '.'));
+    EXPECT_EQ(cells(rows, 25, 1, 2), "  ");
+    EXPECT_EQ(cells(rows, 25, 3, 79), std::string(77, '.'));
+
+    clear_status_lines(rig.dev, st, MissionAngles::space_telescope, 0.9f);
+    const auto cleared = displayed_text(rig.machine);
+    EXPECT_EQ(cells(cleared, 2, 1, 78), std::string(78, ' '));
+    EXPECT_EQ(cells(cleared, 24, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(cells(cleared, 1, 1, 80), std::string(80, '.'));
+}
+
 TEST(StatusLineScreen, ClearingBlanksExactlyTheLineCells) {
     test::Rig rig(2);
     enter_graphics(rig.dev);
