@@ -109,17 +109,10 @@ CommandEnd toggle_north_up(CommandCall& call) {
         screen.line(hit_a_key_message);
         return CommandEnd::next_key;
     }
-    for (;;) {
-        screen.overwrite(view.north_up == 0 ? "Field orientation will be normal, plus a rotation of " + rotation
-                                            : north_text);
-        screen.line("Hit N again or a key to continue");
-        const uint8_t key = call.read_key();
-        if (key != 'N') {
-            call.carried_key = key;
-            return CommandEnd::next_key;
-        }
-        view.north_up = view.north_up == 0 ? 1 : 0;
-    }
+    return repeat_while_key(
+        call, 'N', "Hit N again or a key to continue",
+        [&] { return view.north_up == 0 ? "Field orientation will be normal, plus a rotation of " + rotation : north_text; },
+        [&] { view.north_up = view.north_up == 0 ? 1 : 0; });
 }
 
 constexpr Command commands[] = {

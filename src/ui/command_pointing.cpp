@@ -106,24 +106,20 @@ CommandEnd fix_pointing(CommandCall& call) {
     UserSettings& user = call.state.user;
     screen.enter();
     screen.blank_line();
-    for (;;) {
-        screen.overwrite(padded_to(user.pointing_fixed == 1 ? "Pointing is fixed." : "Pointing is unfixed.", 78));
-        screen.line("To change status hit + again; to keep current status, hit a key");
-        const uint8_t key = call.read_key();
-        if (key != '+') {
-            call.carried_key = key;
-            return CommandEnd::next_key;
-        }
-        call.dispatcher.fixed_ra = call.state.scene.shown_ra;
-        call.dispatcher.fixed_dec = call.state.scene.shown_dec;
-        if (user.pointing_fixed == 0) {
-            user.pointing_fixed = 1;
-        } else {
-            user.pointing_fixed = 0;
-            call.state.view.offset_ra = 0;
-            call.state.view.offset_colat = 0;
-        }
-    }
+    return repeat_while_key(
+        call, '+', "To change status hit + again; to keep current status, hit a key",
+        [&] { return padded_to(user.pointing_fixed == 1 ? "Pointing is fixed." : "Pointing is unfixed.", 78); },
+        [&] {
+            call.dispatcher.fixed_ra = call.state.scene.shown_ra;
+            call.dispatcher.fixed_dec = call.state.scene.shown_dec;
+            if (user.pointing_fixed == 0) {
+                user.pointing_fixed = 1;
+            } else {
+                user.pointing_fixed = 0;
+                call.state.view.offset_ra = 0;
+                call.state.view.offset_colat = 0;
+            }
+        });
 }
 
 constexpr Command commands[] = {

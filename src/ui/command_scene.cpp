@@ -123,19 +123,17 @@ CommandEnd cycle_sensitivity(CommandCall& call) {
     UserSettings& user = call.state.user;
     screen.enter();
     screen.blank_line();
-    for (;;) {
-        screen.overwrite("Sensitivity level " + format_integer(user.sensitivity_level, 1) + " (" +
-                         format_fixed(call.dispatcher.sensitivity_factor, 3, 1) + ")" + std::string(50, ' '));
-        screen.line("Hit n again or another key to continue");
-        const uint8_t key = call.read_key();
-        if (key != 'n') {
-            call.carried_key = key;
-            return CommandEnd::next_key;
-        }
-        user.sensitivity_level += 1;
-        if (user.sensitivity_level > 4 || user.sensitivity_level < 1) user.sensitivity_level = 1;
-        call.dispatcher.sensitivity_factor = sensitivity_factors[user.sensitivity_level - 1];
-    }
+    return repeat_while_key(
+        call, 'n', "Hit n again or another key to continue",
+        [&] {
+            return "Sensitivity level " + format_integer(user.sensitivity_level, 1) + " (" +
+                   format_fixed(call.dispatcher.sensitivity_factor, 3, 1) + ")" + std::string(50, ' ');
+        },
+        [&] {
+            user.sensitivity_level += 1;
+            if (user.sensitivity_level > 4 || user.sensitivity_level < 1) user.sensitivity_level = 1;
+            call.dispatcher.sensitivity_factor = sensitivity_factors[user.sensitivity_level - 1];
+        });
 }
 
 CommandEnd list_stars(CommandCall& call) {

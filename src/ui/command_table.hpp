@@ -51,6 +51,24 @@ struct CommandCall {
     std::optional<double> read_number();
 };
 
+// A command that stays while its own key is typed again: the current line
+// shows the state (show()), the line below the prompt; each repeat of the key
+// calls change(), any other key leaves and is carried out next.
+template <class ShowState, class Change>
+CommandEnd repeat_while_key(CommandCall& call, uint8_t key, std::string_view prompt, ShowState show,
+                            Change change) {
+    for (;;) {
+        call.screen.overwrite(show());
+        call.screen.line(prompt);
+        const uint8_t typed = call.read_key();
+        if (typed != key) {
+            call.carried_key = typed;
+            return CommandEnd::next_key;
+        }
+        change();
+    }
+}
+
 using CommandHandler = CommandEnd (*)(CommandCall& call);
 
 struct Command {
