@@ -115,7 +115,9 @@ bool make_constants_text(const std::string& data_dir, double epoch_et, const int
         append(out, " %.6f", pole_dec);
         for (double r : radii) append(out, " %.4f", r);
         append(out, " %.3f", period);
-        out += " " + std::to_string(ring_radii.size()) + "\n";
+        out += ' ';
+        out += std::to_string(ring_radii.size());
+        out += '\n';
         for (int i = 0; i < 15; ++i) append(out, i ? " %.4f" : "%.4f", i < static_cast<int>(ring_radii.size()) ? ring_radii[static_cast<std::size_t>(i)] : 0.0);
         out += "\n";
         const int nsat = satellite_counts[n];

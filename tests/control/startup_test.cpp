@@ -70,7 +70,7 @@ TEST(StartupScreen, BannerQuestionsAndAnswers) {
 TEST(StartupScreen, EachAdapterDigitIsTakenAtOnce) {
     for (int adapter = 1; adapter <= 3; ++adapter) {
         ProgramRig rig;
-        rig.typist.type(" " + std::to_string(adapter) + "gll.ctr\r");
+        rig.typist.type(std::string(" ").append(std::to_string(adapter)).append("gll.ctr\r"));
         EXPECT_EQ(ask_display_and_control_file(*rig.program), "gll.ctr");
         EXPECT_EQ(rig.program->state.display.display_adapter, adapter);
         EXPECT_FALSE(has_line(rig.lines(), std::string(invalid_adapter_line)));

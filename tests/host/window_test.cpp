@@ -39,7 +39,7 @@ public:
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
             const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
             if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
-            name_ = ":" + std::to_string(number);
+            name_ = std::string(":").append(std::to_string(number));
             const char* argv[] = {xvfb, name_.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr};
             if (posix_spawn(&pid_, xvfb, nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
                 pid_ = 0;
