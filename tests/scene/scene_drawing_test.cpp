@@ -199,6 +199,32 @@ TEST(ObjectLabels, CentralBodyFifteenHasNoLabelAtAll) {
     EXPECT_EQ(pr.list->polyline_count, 4);
 }
 
+// Numbers of 100 or more keep only their last two digits, a zero tens digit
+// still left out: satellite 1012 ranked 100th is "12 R 0", a comet's central
+// body 116 ranked 105th is "16 R 5". Glyph starts: 1 (4, 0), 2 (0, 0),
+// R (0, 10), 0 (0, 0), 6 (0, 0), 5 (7, 0); cells 12 units apart.
+TEST(ObjectLabels, OnlyTheLastTwoDigitsOfLargeNumbers) {
+    test::PenRig pr;
+    BodyConstants k;
+    k.satellite_count = 1;
+    k.sat_id = {0, 1012};
+    DrawnBodyTable t;
+    t.count = 2;
+    t.body[1].slot = 1;
+    t.body[1].x = 300;
+    t.body[1].y = 300;
+    t.body[1].range_rank = 100;
+    t.body[2].slot = 2;  // the central body
+    t.body[2].x = 500;
+    t.body[2].y = 500;
+    t.body[2].range_rank = 105;
+    draw_body_labels(pr.pen, t, k, 116);
+    expect_heads(pr.polylines(), {
+                                     {2, {304, 300}, 2}, {2, {312, 300}, 6}, {2, {324, 310}, 6}, {2, {336, 300}, 5},
+                                     {2, {504, 500}, 2}, {2, {512, 500}, 5}, {2, {524, 510}, 6}, {2, {543, 500}, 6},
+                                 });
+}
+
 TEST(ObjectLabels, CgaCellsAreTwentyOneUnitsApart) {
     test::PenRig pr(1);
     BodyConstants k;
