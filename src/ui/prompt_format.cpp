@@ -8,6 +8,17 @@ namespace skelmar {
 std::string format_fixed(double value, int width, int decimals) {
     const std::string stars(static_cast<std::size_t>(width > 0 ? width : 0), '*');
     if (!std::isfinite(value) || width <= 0 || decimals < 0) return stars;
+    // Halves round away from zero, as fixed-layout listings (and the status
+    // screen) round them; printf would take an exact tie such as 2.5 to the
+    // even digit. The exact decimal expansion tells a tie apart.
+    char exact[400];
+    std::snprintf(exact, sizeof exact, "%.*f", decimals + 40, std::fabs(value));
+    const std::string_view digits = exact;
+    const std::size_t last = digits.find('.') + static_cast<std::size_t>(decimals) + 1;
+    if (digits.size() > last && digits[last] == '5' &&
+        digits.find_first_not_of('0', last + 1) == std::string_view::npos) {
+        value = std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL);
+    }
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     std::string text = buffer;

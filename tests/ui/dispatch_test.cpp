@@ -103,6 +103,13 @@ TEST(DispatchTime, PromptLinesFollowABlankLineAndTheAnswerHasItsOwnRow) {
     EXPECT_EQ(r[1], " Current time step (seconds) =    3600.");
     EXPECT_EQ(r[4], "120");
     EXPECT_EQ(rig.state.user.time_step, 120);
+
+    // A half-second step shows rounded up, as the status screen shows it.
+    DispatchRig half;
+    half.state.user.time_step = 2.5f;
+    half.dispatch(",{Enter}");
+    EXPECT_TRUE(half.shows(" Current time step (seconds) =       3."));
+    EXPECT_EQ(half.state.user.time_step, 2.5f);
 }
 
 TEST(DispatchTime, BadNumberLineGivesTheErrorMessageAndWaitsForTheNextKey) {
