@@ -70,8 +70,11 @@ void offset_pointing(CommandCall& call, float m_colat, float m_ra, float sign) {
     ViewSettings& view = call.state.view;
     const float delta = sign * 0.03f * view.field_of_view * call.dispatcher.sensitivity_factor;
     view.offset_colat += m_colat * delta;
-    const double sin_polar = std::sin(call.state.scene.point_polar);
-    if (sin_polar != 0.0) view.offset_ra += m_ra * delta / sin_polar;
+    // sin(pi) in 64 bits is 1.2e-16, not 0: at the lower pole the azimuth
+    // would jump by some 1e13 rad. Both poles come exactly from the acos of
+    // the frame, so exact comparisons find them.
+    const double polar = call.state.scene.point_polar;
+    if (polar != 0.0 && polar != pi) view.offset_ra += m_ra * delta / std::sin(polar);
 }
 
 CommandEnd offset_left(CommandCall& call) {

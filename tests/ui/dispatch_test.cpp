@@ -258,11 +258,15 @@ TEST(DispatchPointing, OffsetsFollowTheFieldRotationAndTheSensitivity) {
     EXPECT_EQ(rig.state.view.offset_ra, 0.0);
     EXPECT_EQ(rig.state.view.offset_colat, 0.0);
 
-    // Straight along the frame's pole the azimuth step is left alone.
-    rig.state.scene.point_polar = 0;
-    rig.dispatch("d");
-    EXPECT_EQ(rig.state.view.offset_ra, 0.0);
-    EXPECT_TRUE(std::isfinite(rig.state.view.offset_colat));
+    // Straight along either pole of the frame the azimuth step is left
+    // alone; the polar angle still moves by m11 delta.
+    for (double pole : {0.0, std::acos(-1.0)}) {
+        rig.dispatch("h");
+        rig.state.scene.point_polar = pole;
+        rig.dispatch("d");
+        EXPECT_EQ(rig.state.view.offset_ra, 0.0) << pole;
+        EXPECT_NEAR(rig.state.view.offset_colat, c * delta, 1e-9) << pole;
+    }
 }
 
 TEST(DispatchPointing, FixingThePointingHoldsTheSkyPositionAndFreeingClearsOffsets) {
