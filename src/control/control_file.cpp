@@ -1,5 +1,7 @@
 #include "control/control_file.hpp"
 
+#include <sstream>
+
 #include "control/mission_frame_code.hpp"
 #include "control/program_stop.hpp"
 
@@ -13,6 +15,23 @@ float degrees_to_radians_f32(double degrees) {
     return static_cast<float>(static_cast<double>(held) * deg_to_rad);
 }
 
+// One camera frame width, the next value of the file. A frame of no
+// width or of negative width has no picture: the field of view starts at 6.1
+// inner widths, and 0 or less would leave an empty or mirrored field that the
+// zoom keys cannot mend.
+float read_frame_width(FreeFormatInput& in, const std::string& what) {
+    const double degrees = in.require_real(what);
+    const int32_t value_number = in.values_read();
+    const float width = degrees_to_radians_f32(degrees);
+    if (!(width > 0.0f)) {
+        std::ostringstream shown;
+        shown << degrees;
+        stop_on_bad_file(in.file_name(), "value " + std::to_string(value_number) + " (" + what + ") is " +
+                                             shown.str() + ": it must be above 0");
+    }
+    return width;
+}
+
 }  // namespace
 
 void read_control_values(FreeFormatInput& in, MissionSetup& mission) {
@@ -22,9 +41,9 @@ void read_control_values(FreeFormatInput& in, MissionSetup& mission) {
         stop_on_bad_file(in.file_name(), "value 2 (central body number) is " + std::to_string(mission.body_number) +
                                              ": it must be 1 or more");
     }
-    mission.frame_width[0] = degrees_to_radians_f32(in.require_real("inner frame width, degrees"));
-    mission.frame_width[1] = degrees_to_radians_f32(in.require_real("reference frame width, degrees"));
-    mission.frame_width[2] = degrees_to_radians_f32(in.require_real("outer frame width, degrees"));
+    mission.frame_width[0] = read_frame_width(in, "inner frame width, degrees");
+    mission.frame_width[1] = read_frame_width(in, "reference frame width, degrees");
+    mission.frame_width[2] = read_frame_width(in, "outer frame width, degrees");
     mission.star_file.assign(in.require_text("star file name"));
     mission.large_star_file.assign(in.require_text("large star file name"));
     mission.body_ephemeris_list.assign(in.require_text("body ephemeris list name"));

@@ -59,6 +59,13 @@ TEST(ControlFile, DamagedControlFilesStopWithOneLine) {
          " bad.ctr: value 11 (landmark file name) is missing: the file ends too early"},
         {"a body number of 0", "'vgr2' 0 0.4 1.2 3.1 a b c d e f",
          " bad.ctr: value 2 (central body number) is 0: it must be 1 or more"},
+        // A frame of no width or of negative width leaves no field to draw.
+        {"an inner frame width of 0", "'vgr2' 8 0 1.2 3.1 a b c d e f",
+         " bad.ctr: value 3 (inner frame width, degrees) is 0: it must be above 0"},
+        {"a negative outer frame width", "'vgr2',8,0.4,1.2,-3.1,a,b,c,d,e,f",
+         " bad.ctr: value 5 (outer frame width, degrees) is -3.1: it must be above 0"},
+        {"a width too small for 32 bits", "'vgr2' 8 0.4 1D-60 3.1 a b c d e f",
+         " bad.ctr: value 4 (reference frame width, degrees) is 1e-60: it must be above 0"},
         {"an unknown mission code", "'ST' 3 0.4 1.2 3.1 a b c d e f", nullptr},
     };
     for (const Case& c : cases) {
