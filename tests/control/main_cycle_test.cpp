@@ -199,6 +199,58 @@ TEST_F(MainCycle, ATypedSkyPositionBecomesOffsetsAndIsCleared) {
     EXPECT_EQ(s.copies.offset_colat, s.view.offset_colat);
 }
 
+TEST_F(MainCycle, OnlyBothRequestsZeroMeanNoRequest) {
+    load("v2n.ctr");
+    pass();
+    // A sky position on right ascension 0 is a request all the same.
+    const int64_t pointings = counts().pointing;
+    pass([](Program& q) {
+        q.state.view.requested_ra = 0.0;
+        q.state.view.requested_dec = -0.25;
+    });
+    EXPECT_EQ(counts().pointing, pointings + 1);
+    EXPECT_NEAR(std::fmod(s.scene.shown_ra + 1.0, 2.0 * std::acos(-1.0)), 1.0, 1e-9);  // 0 or two_pi
+    EXPECT_NEAR(s.scene.shown_dec, -0.25, 1e-9);
+    // Both 0: nothing to do.
+    pass([](Program& q) {
+        q.state.view.requested_ra = 0.0;
+        q.state.view.requested_dec = 0.0;
+    });
+    EXPECT_EQ(counts().pointing, pointings + 1);
+    EXPECT_NEAR(s.scene.shown_dec, -0.25, 1e-9);
+}
+
+TEST_F(MainCycle, TelescopeAnglesOnlyFromTheTelescopeWithLabels) {
+    load("st.ctr");
+    pass();
+    EXPECT_NE(s.scene.earth_limb_angle, 0.0f);
+    const float unset = 999.0f;
+    struct Case {
+        const char* what;
+        int32_t observer_mode, label_level;
+        bool computed;
+    };
+    const Case cases[] = {
+        {"external observer", 1, 2, false},
+        {"Earth observer", 2, 2, false},
+        {"labels off", 0, 0, false},
+        {"status lines only", 0, 1, true},
+        {"labels on objects", 0, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.scene.earth_limb_angle = s.scene.sun_zenith_angle = s.scene.moon_angle = unset;
+        pass([&](Program& q) {
+            q.state.view.observer_mode = c.observer_mode;
+            q.state.view.label_level = c.label_level;
+            q.state.view.time_increment = 600.0f;
+        });
+        EXPECT_EQ(s.scene.earth_limb_angle != unset, c.computed);
+        EXPECT_EQ(s.scene.sun_zenith_angle != unset, c.computed);
+        EXPECT_EQ(s.scene.moon_angle != unset, c.computed);
+    }
+}
+
 TEST_F(MainCycle, KeysTypedWhileAPictureIsMadeAreDropped) {
     load("v2n.ctr");
     rig.machine.keyboard().push({'i', 0x17});
