@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "control/file_value_f32.hpp"
 #include "control/program_stop.hpp"
 
 namespace skelmar {
@@ -11,7 +12,7 @@ namespace {
 class EntryReader {
 public:
     EntryReader(FreeFormatInput& in, int32_t entry_number) : in_(in), entry_(std::to_string(entry_number)) {}
-    float real(const std::string& what) { return static_cast<float>(in_.require_real(label(what))); }
+    float real(const std::string& what) { return require_real_f32(in_, label(what)); }
     int32_t integer(const std::string& what) { return in_.require_integer(label(what)); }
 
 private:

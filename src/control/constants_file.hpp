@@ -41,9 +41,10 @@ struct ConstantsEntry {
 };
 
 // Reads entry `entry_number` from the start of the next line (the comet line
-// too when entry_number is 15 or more). A missing value or one of the wrong
-// kind stops the program with one line naming the file, the value and the
-// entry; so does a ring count outside 0 to 15, which the ring table cannot hold.
+// too when entry_number is 15 or more). A missing value, one of the wrong
+// kind or a real beyond the 32-bit range stops the program with one line
+// naming the file, the value and the entry; so does a ring count outside 0
+// to 15, which the ring table cannot hold.
 ConstantsEntry read_constants_entry(FreeFormatInput& in, int32_t entry_number);
 
 // Opens the constants file (mode "f"), reads entries 1 to body_number and

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "control/file_value_f32.hpp"
 #include "control/mission_frame_code.hpp"
 #include "control/program_stop.hpp"
 
@@ -9,23 +10,20 @@ namespace skelmar {
 
 namespace {
 
-// Degrees as the file gives them, held in 32 bits like the field, to radians.
-float degrees_to_radians_f32(double degrees) {
-    const float held = static_cast<float>(degrees);
-    return static_cast<float>(static_cast<double>(held) * deg_to_rad);
-}
+// Degrees held in 32 bits like the field, to radians.
+float degrees_to_radians_f32(float degrees) { return static_cast<float>(static_cast<double>(degrees) * deg_to_rad); }
 
 // One camera frame width, the next value of the file. A frame of no
 // width or of negative width has no picture: the field of view starts at 6.1
 // inner widths, and 0 or less would leave an empty or mirrored field that the
 // zoom keys cannot mend.
 float read_frame_width(FreeFormatInput& in, const std::string& what) {
-    const double degrees = in.require_real(what);
+    const double typed = in.require_real(what);
     const int32_t value_number = in.values_read();
-    const float width = degrees_to_radians_f32(degrees);
+    const float width = degrees_to_radians_f32(held_as_f32(in, what, typed));
     if (!(width > 0.0f)) {
         std::ostringstream shown;
-        shown << degrees;
+        shown << typed;
         stop_on_bad_file(in.file_name(), "value " + std::to_string(value_number) + " (" + what + ") is " +
                                              shown.str() + ": it must be above 0");
     }

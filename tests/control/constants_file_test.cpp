@@ -104,6 +104,8 @@ TEST(ConstantsFile, DamagedValuesStopWithOneLineNamingFileEntryAndValue) {
     letters.replace(letters.find("3000"), 4, "3ooo");  // radius a of entry 3
     std::string rings = file_text(3);
     rings.replace(rings.find("30 3 3000 2700 2400 108 0"), 25, "30 3 3000 2700 2400 108 16");
+    std::string huge = file_text(3);
+    huge.replace(huge.find("3000 2700"), 9, "3000 2.7D300");  // radius b of entry 3
     std::string comet = file_text(15);
     comet.replace(comet.find(" 86 2 8 4 44 41"), 15, " 86 2 8 4 44");
     const Case cases[] = {
@@ -111,6 +113,8 @@ TEST(ConstantsFile, DamagedValuesStopWithOneLineNamingFileEntryAndValue) {
          " hand.con: value 2 (entry 3, radius a) is not a number"},
         {"the file ends in entry 5", file_text(4), 5,
          " hand.con: value 1 (entry 5, pole right ascension) is missing: the file ends too early"},
+        {"a radius beyond 32 bits", huge, 3,
+         " hand.con: value 210 (entry 3, radius b) is 2.7e+300: it is beyond the 32-bit range of about 3.4e38"},
         {"sixteen rings", rings, 3, " hand.con: value 7 (entry 3, number of rings) is 16: it must be 0 to 15"},
         {"a short comet line", comet, 15,
          " hand.con: value 1 (entry 15, epoch second) is missing: the file ends too early"},

@@ -66,6 +66,8 @@ TEST(ControlFile, DamagedControlFilesStopWithOneLine) {
          " bad.ctr: value 5 (outer frame width, degrees) is -3.1: it must be above 0"},
         {"a width too small for 32 bits", "'vgr2' 8 0.4 1D-60 3.1 a b c d e f",
          " bad.ctr: value 4 (reference frame width, degrees) is 1e-60: it must be above 0"},
+        {"a width beyond 32 bits", "'vgr2' 8 1E39 1.2 3.1 a b c d e f",
+         " bad.ctr: value 3 (inner frame width, degrees) is 1e+39: it is beyond the 32-bit range of about 3.4e38"},
         {"an unknown mission code", "'ST' 3 0.4 1.2 3.1 a b c d e f", nullptr},
     };
     for (const Case& c : cases) {

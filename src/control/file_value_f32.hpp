@@ -1,0 +1,34 @@
+// Reading a real that the records hold in 32 bits.
+#pragma once
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "control/program_stop.hpp"
+#include "ephemeris/free_format_input.hpp"
+
+namespace skelmar {
+
+// `value`, just read as the file's latest value, held as a 32-bit real. A
+// number beyond the 32-bit range (about 3.4e38) cannot be held and would
+// enter the picture as an infinity: it stops the program with one line
+// naming the file and the value, like a value of the wrong kind.
+inline float held_as_f32(const FreeFormatInput& in, std::string_view what, double value) {
+    const float held = static_cast<float>(value);
+    if (!std::isfinite(held)) {
+        std::ostringstream line;
+        line << "value " << in.values_read() << " (" << what << ") is " << value
+             << ": it is beyond the 32-bit range of about 3.4e38";
+        stop_on_bad_file(in.file_name(), line.str());
+    }
+    return held;
+}
+
+// The next value as a 32-bit real (see held_as_f32).
+inline float require_real_f32(FreeFormatInput& in, std::string_view what) {
+    return held_as_f32(in, what, in.require_real(what));
+}
+
+}  // namespace skelmar
