@@ -1,51 +1,11 @@
 #include "scene/status_line.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 #include "device/graphics_device.hpp"
+#include "scene/number_fields.hpp"
 
 namespace skelmar {
-
-namespace {
-
-std::string stars(int width) { return std::string(static_cast<std::size_t>(width), '*'); }
-
-std::string pad_left(const std::string& s, int width) {
-    return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
-}
-
-}  // namespace
-
-std::string status_integer_field(int64_t value, int width) {
-    const std::string s = std::to_string(value);
-    if (static_cast<int>(s.size()) > width) return stars(width);
-    return pad_left(s, width);
-}
-
-// Fw.d: the value rounded to `decimals` places, right-justified in `width`
-// columns; F14.0 ends with the decimal point. The zero before the decimal
-// point of a value below 1 is dropped when the field has no room for it;
-// a value that rounds to zero has no minus sign.
-// Too wide, infinite or not a number: `width` asterisks.
-std::string status_fixed_field(double value, int width, int decimals) {
-    if (!std::isfinite(value) || std::fabs(value) >= 1e30) return stars(width);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string s = buffer;
-    // A value that rounds to zero shows no sign, as in the prompts.
-    if (s[0] == '-' && s.find_first_of("123456789") == std::string::npos) s.erase(0, 1);
-    if (decimals == 0) s += '.';
-    if (static_cast<int>(s.size()) > width) {
-        if (s.rfind("0.", 0) == 0) {
-            s.erase(0, 1);
-        } else if (s.rfind("-0.", 0) == 0) {
-            s.erase(1, 1);
-        }
-    }
-    if (static_cast<int>(s.size()) > width) return stars(width);
-    return pad_left(s, width);
-}
 
 StatusValues status_values_of(const ProgramState& state) {
     StatusValues v;
@@ -77,19 +37,19 @@ MissionAngles mission_angles_of(const FixedText<4>& mission_code) {
 
 std::string format_top_status_line(const StatusValues& values) {
     std::string s = " UT=";
-    for (const int32_t field : values.ut_fields) s += status_integer_field(field, 2) + " ";
-    s += "  KM=" + status_fixed_field(values.range_km, 14, 0);
-    s += "   DEG=" + status_fixed_field(static_cast<double>(values.field_of_view) * status_rad_to_deg, 9, 6);
+    for (const int32_t field : values.ut_fields) s += format_integer(field, 2) + " ";
+    s += "  KM=" + format_fixed(values.range_km, 14, 0);
+    s += "   DEG=" + format_fixed(static_cast<double>(values.field_of_view) * status_rad_to_deg, 9, 6);
     return s;
 }
 
 std::string format_bottom_status_line(const StatusValues& values) {
     std::string s = " RA DEC=";
-    s += status_fixed_field(values.shown_ra * status_rad_to_deg, 8, 3) + "  ";
-    s += status_fixed_field(values.shown_dec * status_rad_to_deg, 8, 3) + "  ";
-    s += " PHASE=" + status_fixed_field(values.phase_angle, 5, 0);
-    s += "   LT LG=" + status_fixed_field(values.subobs_latitude, 5, 0);
-    s += "  " + status_fixed_field(values.subobs_longitude, 5, 0) + "  ";
+    s += format_fixed(values.shown_ra * status_rad_to_deg, 8, 3) + "  ";
+    s += format_fixed(values.shown_dec * status_rad_to_deg, 8, 3) + "  ";
+    s += " PHASE=" + format_fixed(values.phase_angle, 5, 0);
+    s += "   LT LG=" + format_fixed(values.subobs_latitude, 5, 0);
+    s += "  " + format_fixed(values.subobs_longitude, 5, 0) + "  ";
     return s;
 }
 
@@ -98,13 +58,13 @@ std::string format_top_lead(const StatusValues& values, MissionAngles angles) {
     const double polar_deg = values.point_polar * status_rad_to_deg;
     switch (angles) {
         case MissionAngles::clock_cone:
-            return " CLK CN=" + status_fixed_field(azimuth_deg, 6, 1) + status_fixed_field(polar_deg, 6, 1) + " ";
+            return " CLK CN=" + format_fixed(azimuth_deg, 6, 1) + format_fixed(polar_deg, 6, 1) + " ";
         case MissionAngles::azimuth_elevation:
-            return "  AZ EL=" + status_fixed_field(azimuth_deg, 6, 1) + status_fixed_field(polar_deg, 6, 1) + " ";
+            return "  AZ EL=" + format_fixed(azimuth_deg, 6, 1) + format_fixed(polar_deg, 6, 1) + " ";
         case MissionAngles::space_telescope:
             if (values.telescope_values) {
-                return " SUN=" + status_fixed_field(values.sun_zenith_angle, 4, 0) + " MOON=" +
-                       status_fixed_field(values.moon_angle, 4, 0) + "  ";
+                return " SUN=" + format_fixed(values.sun_zenith_angle, 4, 0) + " MOON=" +
+                       format_fixed(values.moon_angle, 4, 0) + "  ";
             }
             break;
         case MissionAngles::none:
@@ -115,7 +75,7 @@ std::string format_top_lead(const StatusValues& values, MissionAngles angles) {
 
 std::string format_bottom_lead(const StatusValues& values, MissionAngles angles) {
     if (angles == MissionAngles::space_telescope && values.telescope_values) {
-        return " LIMB=" + status_fixed_field(values.earth_limb_angle, 5, 0) + (values.limb_lit != 0 ? " LIT " : " DARK") +
+        return " LIMB=" + format_fixed(values.earth_limb_angle, 5, 0) + (values.limb_lit != 0 ? " LIT " : " DARK") +
                "   ";
     }
     return std::string(static_cast<std::size_t>(status_bottom_lead_length), ' ');

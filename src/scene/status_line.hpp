@@ -74,10 +74,6 @@ StatusValues status_values_of(const ProgramState& state);
 enum class MissionAngles { none, clock_cone, azimuth_elevation, space_telescope };
 MissionAngles mission_angles_of(const FixedText<4>& mission_code);
 
-// Fortran-style fields (see the layouts above).
-std::string status_integer_field(int64_t value, int width);                 // Iw
-std::string status_fixed_field(double value, int width, int decimals);      // Fw.d
-
 // The formatted lines, each exactly its stated length.
 std::string format_top_status_line(const StatusValues& values);     // 57 characters
 std::string format_bottom_status_line(const StatusValues& values);  // 63 characters

@@ -1,7 +1,5 @@
-// Number layouts of the prompts and messages: fixed-point Fw.d, integer Iw
-// and blank padding, as the dialogue has always shown them (a number
-// right-aligned in its columns; a number too wide for them shows as w
-// asterisks).
+// Number layouts of the prompts and messages: the shared fixed-point and
+// integer layouts, and blank padding.
 #pragma once
 
 #include <cstddef>
@@ -9,18 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "scene/number_fields.hpp"
+
 namespace skelmar {
-
-// Fw.d: value rounded to d decimals (halves away from zero: 2.5 to "3."),
-// right-aligned in w columns. With d = 0 the point is still written
-// ("3600."). A zero before the point of a value below 1 is left out only
-// when the columns cannot hold it (F4.3 of 0.5 is ".500"). A value that
-// rounds to zero has no minus sign. Too wide, or not a finite number: w
-// asterisks.
-std::string format_fixed(double value, int width, int decimals);
-
-// Iw: the integer right-aligned in w columns; too wide: w asterisks.
-std::string format_integer(int64_t value, int width);
 
 // The text followed by blanks up to `length` characters (unchanged when it
 // is already that long).

@@ -8,6 +8,7 @@
 #include "device/device_rig.hpp"
 #include "device/graphics_device.hpp"
 #include "platform/host_port.hpp"
+#include "scene/number_fields.hpp"
 #include "scene/status_line.hpp"
 
 namespace skelmar {
@@ -22,7 +23,8 @@ struct FieldCase {
 TEST(StatusLineFields, FixedPointLikeFortranEditDescriptors) {
     const FieldCase cases[] = {
         {1234567.4, 14, 0, "      1234567."},  // F14.0: whole number and a decimal point
-        {1234567.5, 14, 0, "      1234568."},
+        {1234567.5, 14, 0, "      1234568."},  // an exact half goes away from zero
+        {-2.5, 5, 0, "  -3."},
         {0.5729578, 9, 6, " 0.572958"},
         {57.29578, 8, 3, "  57.296"},
         {-28.64789, 8, 3, " -28.648"},
@@ -40,17 +42,17 @@ TEST(StatusLineFields, FixedPointLikeFortranEditDescriptors) {
         {std::numeric_limits<double>::infinity(), 8, 3, "********"},
     };
     for (const FieldCase& c : cases) {
-        EXPECT_EQ(status_fixed_field(c.value, c.width, c.decimals), c.want) << c.value << " F" << c.width << "." << c.decimals;
+        EXPECT_EQ(format_fixed(c.value, c.width, c.decimals), c.want) << c.value << " F" << c.width << "." << c.decimals;
     }
 }
 
 TEST(StatusLineFields, IntegersRightJustifiedOrAsterisks) {
-    EXPECT_EQ(status_integer_field(7, 2), " 7");
-    EXPECT_EQ(status_integer_field(89, 2), "89");
-    EXPECT_EQ(status_integer_field(0, 2), " 0");
-    EXPECT_EQ(status_integer_field(-5, 2), "-5");
-    EXPECT_EQ(status_integer_field(101, 2), "**");  // the year 2001
-    EXPECT_EQ(status_integer_field(-10, 2), "**");
+    EXPECT_EQ(format_integer(7, 2), " 7");
+    EXPECT_EQ(format_integer(89, 2), "89");
+    EXPECT_EQ(format_integer(0, 2), " 0");
+    EXPECT_EQ(format_integer(-5, 2), "-5");
+    EXPECT_EQ(format_integer(101, 2), "**");  // the year 2001
+    EXPECT_EQ(format_integer(-10, 2), "**");
 }
 
 // 1989-08-25 03:56:00 UT, 1234567.4 km, a field of 0.01 rad (0.5729578 deg),
