@@ -13,11 +13,11 @@ namespace {
 // Degrees held in 32 bits like the field, to radians.
 float degrees_to_radians_f32(float degrees) { return static_cast<float>(static_cast<double>(degrees) * deg_to_rad); }
 
-// One camera frame width, the next value of the file. A frame of no
-// width or of negative width has no picture: the field of view starts at 6.1
-// inner widths, and 0 or less would leave an empty or mirrored field that the
-// zoom keys cannot mend.
-float read_frame_width(FreeFormatInput& in, const std::string& what) {
+// The inner camera frame width, the next value of the file. The field of
+// view starts at 6.1 inner widths: a width of 0 or less would leave an empty
+// or mirrored field that the zoom keys cannot mend. (The reference and outer
+// frames are only drawn, so a file may give them 0.)
+float read_inner_frame_width(FreeFormatInput& in, const std::string& what) {
     const double typed = in.require_real(what);
     const int32_t value_number = in.values_read();
     const float width = degrees_to_radians_f32(held_as_f32(in, what, typed));
@@ -39,9 +39,9 @@ void read_control_values(FreeFormatInput& in, MissionSetup& mission) {
         stop_on_bad_file(in.file_name(), "value 2 (central body number) is " + std::to_string(mission.body_number) +
                                              ": it must be 1 or more");
     }
-    mission.frame_width[0] = read_frame_width(in, "inner frame width, degrees");
-    mission.frame_width[1] = read_frame_width(in, "reference frame width, degrees");
-    mission.frame_width[2] = read_frame_width(in, "outer frame width, degrees");
+    mission.frame_width[0] = read_inner_frame_width(in, "inner frame width, degrees");
+    mission.frame_width[1] = degrees_to_radians_f32(require_real_f32(in, "reference frame width, degrees"));
+    mission.frame_width[2] = degrees_to_radians_f32(require_real_f32(in, "outer frame width, degrees"));
     mission.star_file.assign(in.require_text("star file name"));
     mission.large_star_file.assign(in.require_text("large star file name"));
     mission.body_ephemeris_list.assign(in.require_text("body ephemeris list name"));
