@@ -175,10 +175,12 @@ TEST(ExitHelpHint, WrittenAtTopRightAndCursorRestored) {
         const CursorPosition c = get_cursor(p.rig.dev, 0);
         EXPECT_EQ(c.row, 17);
         EXPECT_EQ(c.column, 9);
-        if (adapter != 3) {
-            // Colour text memory: attribute of row 1, column 56 ('H').
-            EXPECT_EQ(p.rig.machine.video().colour_text[(0 * 80 + 55) * 2 + 1], 0x82) << adapter_name(adapter);
-        }
+        // Attribute of row 1, column 56 ('H'): green with the blink bit, in
+        // the colour text memory or, on the monochrome card, in its own.
+        const size_t attribute = (0 * 80 + 55) * 2 + 1;
+        const uint8_t got = p.rig.machine.video().mode == 7 ? p.rig.machine.hercules().memory[attribute]
+                                                            : p.rig.machine.video().colour_text[attribute];
+        EXPECT_EQ(got, 0x82) << adapter_name(adapter);
     }
 }
 
