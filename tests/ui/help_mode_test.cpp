@@ -8,6 +8,7 @@
 #include "device/console.hpp"
 #include "device/device_rig.hpp"
 #include "device/graphics_device.hpp"
+#include "ui/dispatch_rig.hpp"
 #include "ui/help_mode.hpp"
 #include "ui/help_panel.hpp"
 
@@ -115,6 +116,22 @@ TEST_F(HelpMode, F8AtOnceLeavesAfterTheIntroduction) {
     console.finish();
     EXPECT_EQ(lines_of(transcript.str()), introduction);
     EXPECT_TRUE(typist.script.empty());
+}
+
+// F8 on its own says to hit F1; doing so in the same call, on the same text
+// screen, still puts four blank lines between the dialogue and the
+// introduction, as on a fresh screen.
+TEST(HelpModeFromTheDispatcher, FourBlankLinesAfterTheDialogue) {
+    DispatchRig rig;
+    rig.context.run_help_mode = [&rig] { run_help_mode(rig.device, rig.console); };
+    rig.dispatch("{F8}{F1}c{F8}j");
+    rig.console.finish();
+
+    std::vector<std::string> want = {" F8 exits from help; hit F1 to enter help", " Hit a key to continue"};
+    want.insert(want.end(), introduction.begin(), introduction.end());
+    want.push_back("  ** 'c' will zoom the field in");
+    EXPECT_EQ(lines_of(rig.transcript.str()), want);
+    EXPECT_FALSE(rig.keys_left());
 }
 
 // Every key named in the introduction's subject areas, and F1 to F7, has an
