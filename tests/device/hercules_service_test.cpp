@@ -221,6 +221,33 @@ TEST_F(Hercules, DisplayPageAndModeControl) {
     EXPECT_EQ(rig.machine.hercules().mode_control, 0x0A);
 }
 
+// Setting mode 6 again shows and draws on page 0 and homes both cursors,
+// but leaves video memory as it was (the layer clears after entering).
+TEST_F(Hercules, SetModeHomesTheCursorsAndKeepsVideoMemory) {
+    dot(5, 5, 1);
+    dot(6, 6, 1, 1);
+    Registers page;
+    page.ax = 0x0501;
+    video(page);
+    ASSERT_EQ(set_cursor(rig.dev, 4, 5, 0), 0);
+    ASSERT_EQ(set_cursor(rig.dev, 7, 8, 1), 0);
+    Registers mode;
+    mode.ax = 0x0006;
+    video(mode);
+    EXPECT_EQ(rig.machine.hercules().mode_control, 0x0A);
+    for (int p : {0, 1}) {
+        const CursorPosition c = get_cursor(rig.dev, p);
+        EXPECT_EQ(c.row, 1) << p;
+        EXPECT_EQ(c.column, 1) << p;
+    }
+    EXPECT_EQ(memory()[hercules_byte_offset(5, 5)], 0x80 >> 5);
+    EXPECT_EQ(memory()[0x8000 + hercules_byte_offset(6, 6)], 0x80 >> 6);
+    Registers cursor;
+    cursor.ax = 0x0300;
+    cursor.cx = 0x1234;
+    EXPECT_EQ(video(cursor).cx, 0);  // the read cursor answer has no shape
+}
+
 TEST_F(Hercules, TextShadowFollowsTheDisplayedPage) {
     ASSERT_EQ(set_cursor(rig.dev, 25, 1, 0), 0);
     ASSERT_EQ(write_text(rig.dev, 0, "UT 1989", 7, 1, 0, 0), 0);

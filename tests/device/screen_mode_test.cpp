@@ -150,6 +150,27 @@ TEST(SetScreenMode, EquipmentFlagsFollowTheModeWhenAnEgaIsPresent) {
     EXPECT_EQ(read_video_mode(herc.dev).page, 1);
 }
 
+// Kind 2 with the monochrome service in front: mode 6 is set before the page
+// is checked (pages 0 and 1 only), and once mode 6 is current a repeated
+// request returns 0 and changes nothing, not even the displayed page.
+TEST(SetScreenMode, KindTwoWithTheMonochromeService) {
+    Rig rig{3};
+    ASSERT_EQ(set_screen_mode(rig.dev, 3, 0, 80, 0), 0);
+    install_hercules_service(rig.dev);
+    EXPECT_EQ(set_screen_mode(rig.dev, 2, 0, 80, 2), 4);
+    EXPECT_EQ(read_video_mode(rig.dev).mode, 6);
+    EXPECT_EQ(read_video_mode(rig.dev).page, 0);
+
+    ASSERT_EQ(set_screen_mode(rig.dev, 3, 0, 80, 0), 0);  // back to text, service still in front
+    ASSERT_EQ(read_video_mode(rig.dev).mode, 7);
+    EXPECT_EQ(set_screen_mode(rig.dev, 2, 0, 80, 1), 0);
+    EXPECT_EQ(read_video_mode(rig.dev).page, 1);
+    EXPECT_EQ(set_screen_mode(rig.dev, 2, 0, 80, 0), 0);  // mode 6 current: page 1 stays shown
+    EXPECT_EQ(read_video_mode(rig.dev).page, 1);
+    EXPECT_EQ(rig.machine.hercules().mode_control, 0x8A);
+    EXPECT_EQ(set_screen_mode(rig.dev, 2, 0, 80, 5), 0);  // nor is the page checked
+}
+
 TEST(GraphicsEntry, EachAdapterEntersItsScreenAndShowsThePanel) {
     struct Case {
         int adapter;
