@@ -2,8 +2,6 @@
 // beside the picture, help mode, and the hint of F8.
 #include "ui/command_table.hpp"
 
-#include "device/graphics_device.hpp"
-
 namespace skelmar {
 namespace {
 
@@ -36,12 +34,9 @@ CommandEnd exit_help_hint(CommandCall& call) {
 CommandEnd help_mode(CommandCall& call) {
     call.screen.enter();
     if (call.context.run_help_mode) {
-        // Help mode writes whole lines from the start of a row: a dialogue
-        // line still open on the cursor's row (the "Hit a key to continue"
-        // of F8, say) is ended first, so that all four blank lines of the
-        // introduction show.
-        const CursorPosition cursor = get_cursor(call.device, 0);
-        if (cursor.status == 0 && cursor.column != 1) call.context.console.new_line();
+        // The "Hit a key to continue" of F8, say, is ended first, so that
+        // all four blank lines of the introduction show.
+        call.screen.end_open_line();
         call.context.run_help_mode();
         call.screen.resume_after_console_output();
     }

@@ -165,6 +165,7 @@ CommandEnd list_stars(CommandCall& call) {
 CommandEnd status_screen(CommandCall& call) {
     call.screen.enter();
     if (call.context.show_status_screen) {
+        call.screen.end_open_line();  // all twelve blank lines show after a dialogue line
         call.context.show_status_screen();
         call.screen.resume_after_console_output();
     }

@@ -21,6 +21,11 @@ void PromptScreen::start_record() {
     in_record_ = true;
 }
 
+void PromptScreen::end_open_line() {
+    if (in_record_) console_.new_line();
+    in_record_ = false;
+}
+
 void PromptScreen::line(std::string_view text) {
     start_record();
     console_.write(" ");

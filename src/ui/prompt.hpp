@@ -39,6 +39,10 @@ public:
     // Reads one typed line on a row of its own.
     std::string read_line();
 
+    // Before other code (help mode, the status screen) writes whole lines on
+    // the console: a dialogue line still open on the cursor's row is ended,
+    // so that the other code's first line starts a row of its own.
+    void end_open_line();
     // Other code (help mode, the status screen) has written on the console:
     // continue after what it wrote.
     void resume_after_console_output();

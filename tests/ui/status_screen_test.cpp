@@ -7,6 +7,7 @@
 
 #include "device/console.hpp"
 #include "device/device_rig.hpp"
+#include "ui/dispatch_rig.hpp"
 #include "ui/status_screen.hpp"
 
 namespace skelmar::test {
@@ -164,6 +165,25 @@ TEST(StatusScreen, EachSettingInWords) {
         ASSERT_EQ(lines.size(), 25u);
         EXPECT_EQ(lines[c.line], c.text);
     }
+}
+
+// Z straight after a dialogue line of the same call (F8's "Hit a key to
+// continue", answered with Z): the open line is ended first, so all twelve
+// blank lines still stand between the dialogue and the heading.
+TEST(StatusScreen, TwelveBlankLinesAfterADialogueLine) {
+    DispatchRig rig;
+    rig.context.show_status_screen = [&rig] { show_status_screen(rig.console, rig.state); };
+    rig.dispatch("{F8}Zj");
+    rig.console.finish();
+
+    std::vector<std::string> lines;
+    std::istringstream in(rig.transcript.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 15u);
+    EXPECT_EQ(lines[0], " F8 exits from help; hit F1 to enter help");
+    EXPECT_EQ(lines[1], " Hit a key to continue");
+    for (size_t i = 2; i < 14; ++i) EXPECT_EQ(lines[i], "") << "line " << i;
+    EXPECT_EQ(lines[14], " THE STATUS OF THE MAJOR PARAMETERS:");
 }
 
 }  // namespace
