@@ -24,8 +24,11 @@ StarRecordResult parse_large_star_record(const uint8_t* data, std::size_t size, 
             return {StarRecordStatus::cut_short, zone, count};
         StarBlock& block = catalogue.zones[static_cast<std::size_t>(zone - 1)];
         block.count = static_cast<int16_t>(count);
-        for (int32_t i = 0; i < count; ++i, at += star_entry_bytes)
-            block.entries[static_cast<std::size_t>(i)] = load_star_entry(data + at);
+        for (int32_t i = 0; i < count; ++i, at += star_entry_bytes) {
+            const StarEntry star = load_star_entry(data + at);
+            if (!star_entry_problem(star).empty()) return {StarRecordStatus::bad_entry, zone, count, i + 1, star};
+            block.entries[static_cast<std::size_t>(i)] = star;
+        }
     }
     return {};
 }
@@ -42,6 +45,9 @@ void load_large_star_file(const std::string& name, StarCatalogue& catalogue) {
                                        std::to_string(result.count) + " (0 to 426 allowed)");
         case StarRecordStatus::cut_short:
             stop_on_bad_file(name, "the star record ends inside zone " + std::to_string(result.zone));
+        case StarRecordStatus::bad_entry:
+            stop_on_bad_file(name, "star " + std::to_string(result.entry) + " of star zone " +
+                                       std::to_string(result.zone) + " has " + star_entry_problem(result.star));
     }
 }
 

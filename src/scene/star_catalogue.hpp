@@ -47,23 +47,26 @@ extern const BuiltInStarTable built_in_star_table;
 // The catalogue filled from the built-in table.
 void load_built_in_catalogue(StarCatalogue& catalogue);
 
-enum class StarRecordStatus { ok, bad_count, cut_short };
+enum class StarRecordStatus { ok, bad_count, cut_short, bad_entry };
 
 struct StarRecordResult {
     StarRecordStatus status = StarRecordStatus::ok;
-    int32_t zone = 0;   // 1..4: the zone at fault (bad_count, cut_short)
+    int32_t zone = 0;   // 1..4: the zone at fault (bad_count, cut_short, bad_entry)
     int32_t count = 0;  // the count read for it
+    int32_t entry = 0;  // bad_entry: the entry at fault, 1-based within its zone or cell
+    StarEntry star{};   // bad_entry: that entry (star_entry_problem says what is wrong)
 };
 
 // Decodes the large star file's record (size bytes) into the catalogue. A
 // zone count outside 0 .. 426 is bad_count; a record that ends before the
-// counts and entries it announces is cut_short. Bytes after zone 4 are
-// ignored. On failure the catalogue is left partly filled.
+// counts and entries it announces is cut_short; an entry that cannot be a
+// star (star_entry_problem) is bad_entry. Bytes after zone 4 are ignored.
+// On failure the catalogue is left partly filled.
 StarRecordResult parse_large_star_record(const uint8_t* data, std::size_t size, StarCatalogue& catalogue);
 
 // Opens the large star file, reads its one record and closes it. A missing
 // file stops the program with the "File not found" lines; a file without a
-// record, a bad count or a short record with one line naming the file.
+// record, a bad count, a short record or a bad entry with one line naming the file.
 void load_large_star_file(const std::string& name, StarCatalogue& catalogue);
 
 }  // namespace skelmar

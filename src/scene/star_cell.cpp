@@ -41,8 +41,11 @@ StarRecordResult parse_star_cell_record(const uint8_t* data, std::size_t size, S
     if ((size - 2) / star_entry_bytes < static_cast<std::size_t>(count))
         return {StarRecordStatus::cut_short, 0, count};
     block.count = static_cast<int16_t>(count);
-    for (int32_t i = 0; i < count; ++i)
-        block.entries[static_cast<std::size_t>(i)] = load_star_entry(data + 2 + star_entry_bytes * static_cast<std::size_t>(i));
+    for (int32_t i = 0; i < count; ++i) {
+        const StarEntry star = load_star_entry(data + 2 + star_entry_bytes * static_cast<std::size_t>(i));
+        if (!star_entry_problem(star).empty()) return {StarRecordStatus::bad_entry, 0, count, i + 1, star};
+        block.entries[static_cast<std::size_t>(i)] = star;
+    }
     return {};
 }
 
@@ -56,6 +59,9 @@ void read_star_cell(RecordFile& file, int32_t record, StarBlock& block) {
         case RecordReadStatus::cut_short: stop_on_bad_file(file.name(), "the file ends inside " + which);
     }
     const StarRecordResult result = parse_star_cell_record(buffer.data(), buffer.size(), block);
+    if (result.status == StarRecordStatus::bad_entry)
+        stop_on_bad_file(file.name(), "star " + std::to_string(result.entry) + " of " + which + " has " +
+                                          star_entry_problem(result.star));
     if (result.status != StarRecordStatus::ok)
         stop_on_bad_file(file.name(), which + " has a star count of " + std::to_string(result.count) +
                                           " (0 to 426 allowed)");

@@ -26,12 +26,13 @@ int32_t star_cell_record(float alpha, float delta);
 
 // Decodes one cell record (size bytes, at most the 5120 of a record).
 // A count outside 0 .. 426 is bad_count (zone unused, count set); a record
-// too short for the entries it announces is cut_short.
+// too short for the entries it announces is cut_short; an entry that cannot
+// be a star (star_entry_problem) is bad_entry.
 StarRecordResult parse_star_cell_record(const uint8_t* data, std::size_t size, StarBlock& block);
 
 // Reads record `record` of the open star file into block. A record past the
-// end of the file, one that the file ends inside (shorter than 5120 bytes)
-// and a bad count stop the program with one line naming the file.
+// end of the file, one that the file ends inside (shorter than 5120 bytes),
+// a bad count and a bad entry stop the program with one line naming the file.
 void read_star_cell(RecordFile& file, int32_t record, StarBlock& block);
 
 }  // namespace skelmar

@@ -10,6 +10,17 @@ StarEntry load_star_entry(const uint8_t* bytes) {
     return StarEntry{load_i32_le(bytes), load_i32_le(bytes + 4), load_i32_le(bytes + 8)};
 }
 
+std::string star_entry_problem(const StarEntry& star) {
+    if (star.ra_1e8 < -314159265 || star.ra_1e8 > 628318531)
+        return "a right ascension of " + std::to_string(star.ra_1e8) + " (1e-8 rad; -314159265 to 628318531 allowed)";
+    if (star.dec_1e8 < -157079633 || star.dec_1e8 > 157079633)
+        return "a declination of " + std::to_string(star.dec_1e8) + " (1e-8 rad; -157079633 to 157079633 allowed)";
+    const int32_t m10 = magnitude_tenths(star.magnitude_code);
+    if (m10 < -32768 || m10 > 32767)
+        return "a magnitude code of " + std::to_string(star.magnitude_code) + " (magnitude beyond +-3276.7)";
+    return {};
+}
+
 void store_star_entry(uint8_t* bytes, const StarEntry& star) {
     store_i32_le(bytes, star.ra_1e8);
     store_i32_le(bytes + 4, star.dec_1e8);

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace skelmar {
 
@@ -27,6 +28,13 @@ struct StarEntry {
 
 // Decodes 12 little-endian bytes.
 StarEntry load_star_entry(const uint8_t* bytes);
+
+// Why an entry read from a file cannot be a star, or "" when it can be one:
+// a right ascension outside -pi .. 2 pi (-314159265 .. 628318531 in 1e-8
+// rad, the turn as the entries round it), a declination beyond a pole
+// (|dec| above 157079633), or a magnitude in tenths outside the 16-bit
+// range the star plot list keeps. Such an entry means the file is damaged.
+std::string star_entry_problem(const StarEntry& star);
 
 // Writes the 12 little-endian bytes of a star (for tests and tools).
 void store_star_entry(uint8_t* bytes, const StarEntry& star);

@@ -4,6 +4,7 @@
 // -940) and the published B1950 positions of its telling rows.
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,38 @@ TEST(StarMagnitudeCode, ExtremeCodesDecodeWithoutOverflow) {
     EXPECT_EQ(magnitude_tenths(INT32_MIN), -21474836);
     EXPECT_EQ(spectral_class(INT32_MIN), 48);
     EXPECT_EQ(spectral_class(INT32_MAX), 47);
+}
+
+// The sky's limits in the entries' units (1e-8 rad): right ascension from
+// -pi (-314159265.4) to 2 pi (628318530.7), declination to the poles
+// (+-157079632.7), each taken as its nearest integer; one unit more is not
+// a star. The magnitude in tenths must fit the plot list's 16 bits.
+TEST(StarEntryRange, EntriesOutsideTheSkyAreDamage) {
+    struct Case {
+        StarEntry star;
+        const char* problem;  // "" for a star
+    };
+    const Case cases[] = {
+        {{-314159265, 0, 100}, ""},
+        {{628318531, 0, 100}, ""},
+        {{0, 157079633, 100}, ""},
+        {{0, -157079633, 100}, ""},
+        {{0, 0, -3276899}, ""},  // m10 -32768
+        {{0, 0, 3276799}, ""},   // m10 32767
+        {{-314159266, 0, 100}, "a right ascension of -314159266"},
+        {{628318532, 0, 100}, "a right ascension of 628318532"},
+        {{0, 157079634, 100}, "a declination of 157079634"},
+        {{0, -157079634, 100}, "a declination of -157079634"},
+        {{0, 0, -3276900}, "a magnitude code of -3276900"},  // m10 -32769
+        {{0, 0, 3276800}, "a magnitude code of 3276800"},    // m10 32768
+    };
+    for (const Case& c : cases) {
+        const std::string problem = star_entry_problem(c.star);
+        if (c.problem[0] == '\0')
+            EXPECT_EQ(problem, "") << c.star.ra_1e8 << " " << c.star.dec_1e8 << " " << c.star.magnitude_code;
+        else
+            EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << problem;
+    }
 }
 
 TEST(StarColour, ColourBySpectralClass) {

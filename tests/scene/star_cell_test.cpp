@@ -95,11 +95,15 @@ TEST_F(StarCellFile, DamagedRecordsEndWithOneLineNamingTheFile) {
     };
     std::vector<uint8_t> cut = test::cell_file_bytes({}, 3);
     cut.resize(2 * 5120 + 100);
+    // Record 2's second star lies a unit beyond the north pole.
+    const std::vector<uint8_t> past_pole =
+        test::cell_file_bytes({{2, {{1, 157079633, 100}, {2, 157079634, 200}}}}, 2);
     const Case cases[] = {
         {"count above 426", test::cell_file_bytes({}, 2, {{2, 427}}), 2, "star cell record 2 has a star count of 427"},
         {"negative count", test::cell_file_bytes({}, 2, {{2, -1}}), 2, "star cell record 2 has a star count of -1"},
         {"record past the end", test::cell_file_bytes({}, 2), 7, "star cell record 7 lies past the end of the file"},
         {"file ends inside the record", cut, 3, "the file ends inside star cell record 3"},
+        {"star beyond the pole", past_pole, 2, "star 2 of star cell record 2 has a declination of 157079634"},
     };
     for (const Case& c : cases) {
         test::write_bytes(path, c.bytes);

@@ -491,9 +491,12 @@ TEST_F(StarSelection, DamagedLargeStarFilesEndWithOneLineNamingTheFile) {
     test::put_i16(too_many, 500);
     std::vector<uint8_t> cut = test::large_record_bytes({{{1, 2, 3}}, {}, {{4, -5, 6}, {7, -8, 9}}, {}});
     cut.resize(cut.size() - 2 - 5);  // zone 4's count gone, zone 3's last entry cut
+    // Zone 4's first star lies past 2 pi in right ascension.
+    const std::vector<uint8_t> past_turn = test::large_record_bytes({{}, {}, {}, {{628318532, -5, 6}}});
     const Case cases[] = {
         {"count above 426", too_many, "star zone 2 has a count of 500"},
         {"record cut short", cut, "the star record ends inside zone 3"},
+        {"right ascension past 2 pi", past_turn, "star 1 of star zone 4 has a right ascension of 628318532"},
     };
     for (const Case& c : cases) {
         field = std::make_unique<StarField>();
