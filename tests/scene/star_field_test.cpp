@@ -473,6 +473,18 @@ TEST_F(StarSelection, StarFileIsOpenedAtTheFirstCallEvenForAWideField) {
     EXPECT_EQ(lines[0], " File not found -- check directory and spelling");
 }
 
+// The large star file is opened only when the catalogue is first needed: a
+// narrow field from the star file does not miss it, the first wide field does.
+TEST_F(StarSelection, MissingLargeStarFileStopsAtTheCataloguesFirstUse) {
+    use_cells({});
+    mission.large_star_file.assign(scratch_path("missing_large.dat"));
+    select(1.0, 0.0, static_cast<float>(1 * deg));
+    EXPECT_EQ(plot().count, 0);
+    const std::vector<std::string> lines = select_stop(1.0, 0.0, static_cast<float>(30 * deg));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], " File not found -- check directory and spelling");
+}
+
 TEST_F(StarSelection, StarFileShorterThanOneRecordIsRefused) {
     test::write_bytes(cells, std::vector<uint8_t>(5119, 0));
     mission.star_file.assign(cells);
