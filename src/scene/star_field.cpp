@@ -34,14 +34,16 @@ double wrap_once(double ra) {
 
 // The first call: open the star file and read its first record on trial. A
 // file too short for one 5120-byte record was not written with this record
-// length, and is refused before any cell is looked up.
+// length, and is refused before any cell is looked up; the line after the
+// message names the file, as the other file failures do.
 void open_star_file(StarField& field, const MissionSetup& mission) {
     field.first_call_done = true;
     if (is_none(mission.star_file)) return;
     field.star_file.open(mission.star_file.trimmed(), star_cell_record_bytes);
     std::array<uint8_t, star_cell_record_bytes> trial{};
     if (field.star_file.read(1, trial.data()) != RecordReadStatus::ok)
-        stop_program({" Sorry large star records are not supported in this configuration"});
+        stop_program({" Sorry large star records are not supported in this configuration",
+                      "   file: " + mission.star_file.trimmed()});
 }
 
 void load_catalogue(StarField& field, const MissionSetup& mission) {

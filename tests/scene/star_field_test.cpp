@@ -489,7 +489,8 @@ TEST_F(StarSelection, StarFileShorterThanOneRecordIsRefused) {
     test::write_bytes(cells, std::vector<uint8_t>(5119, 0));
     mission.star_file.assign(cells);
     EXPECT_EQ(select_stop(1.0, 0.0, static_cast<float>(1 * deg)),
-              std::vector<std::string>{" Sorry large star records are not supported in this configuration"});
+              (std::vector<std::string>{" Sorry large star records are not supported in this configuration",
+                                        "   file: " + cells}));
 }
 
 TEST_F(StarSelection, DamagedLargeStarFilesEndWithOneLineNamingTheFile) {
