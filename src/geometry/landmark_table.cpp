@@ -32,7 +32,16 @@ std::array<Vec3f, landmark_circle_points> landmark_circle(const CircleTables& ci
         // Rounding can carry the cosine ratio just past 1; clamp it so the
         // longitude stays defined (0 or 180 degrees there).
         float lambda_c = std::acos(std::clamp(u[0] / std::cos(phi_c), -1.0f, 1.0f));
-        if (lambda > pi_f) lambda_c = two_pi_f - lambda_c;
+        // arccos gives 0 to 180 degrees; the side is that of the given
+        // longitude. A longitude below 0 or past a full turn ("-30 E",
+        // "400 E", "-40 W") is taken within 0 to 360 degrees for this test,
+        // or it would land on the wrong side of meridian 0.
+        float side = lambda;
+        if (side < 0.0f || side > two_pi_f) {
+            side = std::fmod(side, two_pi_f);
+            if (side < 0.0f) side += two_pi_f;
+        }
+        if (side > pi_f) lambda_c = two_pi_f - lambda_c;
         phi = phi_c;
         lambda = lambda_c;
     }

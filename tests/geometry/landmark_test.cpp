@@ -74,6 +74,14 @@ TEST(LandmarkCircle, CentreFollowsLongitudeSenseAndTheEllipsoid) {
          unit(c30 * std::cos(40 * deg), c30 * std::sin(40 * deg) / 0.8, s30 / 0.6)},
         {"ellipsoid, longitude beyond 180", 30, 250, 'E', 0.8f, 0.6f,
          unit(c30 * std::cos(250 * deg), c30 * std::sin(250 * deg) / 0.8, s30 / 0.6)},
+        // Longitudes outside 0 to 360 degrees keep their side of meridian 0
+        // through the ellipsoid correction.
+        {"negative east longitude", 30, -30, 'E', 0.8f, 0.6f,
+         unit(c30 * std::cos(-30 * deg), c30 * std::sin(-30 * deg) / 0.8, s30 / 0.6)},
+        {"negative west longitude is east", 30, -40, 'W', 0.8f, 0.6f,
+         unit(c30 * std::cos(40 * deg), c30 * std::sin(40 * deg) / 0.8, s30 / 0.6)},
+        {"east longitude past a full turn", 30, 400, 'E', 0.8f, 0.6f,
+         unit(c30 * std::cos(40 * deg), c30 * std::sin(40 * deg) / 0.8, s30 / 0.6)},
         {"89.95 degrees is left as it is", 89.95f, 40, 'E', 0.8f, 0.6f,
          unit(std::cos(lat_p) * std::cos(40 * deg), std::cos(lat_p) * std::sin(40 * deg), std::sin(lat_p))},
     };
