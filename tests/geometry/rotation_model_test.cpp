@@ -110,5 +110,40 @@ TEST(RotationModel, WRateKeepsDegreePrecisionDecadesAfter1950) {
     EXPECT_NEAR(angle_difference_deg(rotation_model_angles(401, d)->w_deg, expected), 0.0, 1e-4);
 }
 
+TEST(RotationModel, PoleConstantsAndPeriodicTermsAre32BitWhileWsConstantIs64Bit) {
+    // Expected values are built from the listed expressions with every
+    // coefficient rounded to 32 bits except W's constant and daily rate. The
+    // same expression in full 64-bit coefficients lies well outside the
+    // tolerance, so a coefficient held at the wrong width shows up.
+    constexpr double kRad = 3.14159265358979323846 / 180.0;
+    constexpr double tolerance_deg = 1.0e-11;
+    const auto f = [](float x) { return static_cast<double>(x); };
+    const double d = 1000.25;
+    const double e32 = f(12.112f) - f(0.052992f) * d;  // Moon's E
+    const double e64 = 12.112 - 0.052992 * d;
+    struct Case {
+        const char* what;
+        double got, expected, all_64_bit;
+    };
+    const RotationAngles mercury = *rotation_model_angles(1, 0.0);
+    const RotationAngles moon = *rotation_model_angles(301, d);
+    const Case cases[] = {
+        {"Mercury alpha0", mercury.alpha0_deg, f(280.9f), 280.9},
+        {"Mercury delta0", mercury.delta0_deg, f(61.4f), 61.4},
+        {"Mercury W at d = 0 (64-bit constant)", mercury.w_deg, 184.74, f(184.74f)},
+        {"Moon alpha0", moon.alpha0_deg, f(270.0f) - f(3.878f) * std::sin(e32 * kRad),
+         270.0 - 3.878 * std::sin(e64 * kRad)},
+        {"Moon delta0", moon.delta0_deg, f(66.534f) + f(1.543f) * std::cos(e32 * kRad),
+         66.534 + 1.543 * std::cos(e64 * kRad)},
+        {"Moon W", moon.w_deg, 244.375 + 13.1763581 * d + f(3.558f) * std::sin(e32 * kRad),
+         244.375 + 13.1763581 * d + 3.558 * std::sin(e64 * kRad)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(std::fabs(c.expected - c.all_64_bit), 100.0 * tolerance_deg);
+        EXPECT_NEAR(c.got, c.expected, tolerance_deg);
+    }
+}
+
 }  // namespace
 }  // namespace skelmar
