@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace skelmar {
@@ -78,6 +79,89 @@ TEST(MatrixProducts, AgreeWithExplicitSumsAndTransposes) {
         EXPECT_EQ(w[static_cast<std::size_t>(i - 1)], a(i, 1) * 1 + a(i, 2) * -2 + a(i, 3) * 3);
         EXPECT_EQ(wt[static_cast<std::size_t>(i - 1)], a(1, i) * 1 + a(2, i) * -2 + a(3, i) * 3);
     }
+}
+
+// With small integers every sum is exact, so the test above cannot see the
+// width or the order of the additions. With these irrational-looking entries
+// each form must give, to the bit, its own width's left-to-right sums
+// (p1 + p2) + p3; the checks at the end show that the data tells that apart
+// from a sum taken in the other order or in the other width and rounded.
+template <typename Real>
+struct ProductCase {
+    Mat3<Real> a, b;
+    std::array<Real, 3> u, v;
+    ProductCase() {
+        for (int i = 0; i < 9; ++i) {
+            a.m[static_cast<std::size_t>(i)] = static_cast<Real>(std::sin(1.3 * (i + 1)));
+            b.m[static_cast<std::size_t>(i)] = static_cast<Real>(std::cos(0.7 * (i + 2)));
+        }
+        u = {a.m[0], a.m[1], a.m[2]};
+        v = {b.m[0], b.m[1], b.m[2]};
+    }
+};
+
+template <typename Real>
+Real sum3(Real p1, Real p2, Real p3) {
+    return (p1 + p2) + p3;
+}
+
+template <typename Real>
+void expect_products_in_own_width(const ProductCase<Real>& t, const char* width) {
+    const auto& a = t.a;
+    const auto& b = t.b;
+    const Mat3<Real> c = mat_mul(a, b), cbt = mat_mul_bt(a, b);
+    const std::array<Real, 3> w = mat_vec(a, t.u), wt = mat_t_vec(a, t.u);
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            EXPECT_EQ(c(i, j), sum3(a(i, 1) * b(1, j), a(i, 2) * b(2, j), a(i, 3) * b(3, j))) << width << " AB " << i << j;
+            EXPECT_EQ(cbt(i, j), sum3(a(i, 1) * b(j, 1), a(i, 2) * b(j, 2), a(i, 3) * b(j, 3)))
+                << width << " AB^T " << i << j;
+        }
+        const auto r = static_cast<std::size_t>(i - 1);
+        EXPECT_EQ(w[r], sum3(a(i, 1) * t.u[0], a(i, 2) * t.u[1], a(i, 3) * t.u[2])) << width << " Av " << i;
+        EXPECT_EQ(wt[r], sum3(a(1, i) * t.u[0], a(2, i) * t.u[1], a(3, i) * t.u[2])) << width << " A^T v " << i;
+    }
+    // unit_normal: component i = u(j) v(k) - u(k) v(j), then each divided by
+    // the length sqrt((c1 c1 + c2 c2) + c3 c3).
+    const std::array<Real, 3> n = unit_normal(t.u, t.v);
+    const std::array<Real, 3> cross{t.u[1] * t.v[2] - t.u[2] * t.v[1], t.u[2] * t.v[0] - t.u[0] * t.v[2],
+                                    t.u[0] * t.v[1] - t.u[1] * t.v[0]};
+    const Real length = std::sqrt(sum3(cross[0] * cross[0], cross[1] * cross[1], cross[2] * cross[2]));
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(n[i], cross[i] / length) << width << " unit normal " << i;
+}
+
+TEST(MatrixProducts, EachFormSumsLeftToRightInItsOwnWidth) {
+    const ProductCase<float> f;
+    const ProductCase<double> d;
+    expect_products_in_own_width(f, "32-bit");
+    expect_products_in_own_width(d, "64-bit");
+    const Mat3f cat = mat_mul_at(f.a, f.b);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_EQ(cat(i, j), sum3(f.a(1, i) * f.b(1, j), f.a(2, i) * f.b(2, j), f.a(3, i) * f.b(3, j)))
+                << "A^T B " << i << j;
+
+    // The data has teeth: somewhere the other order, and the 32-bit operands
+    // summed in 64 bits and rounded, give a different 32-bit result; the
+    // 64-bit form too depends on the order.
+    int reordered_f = 0, widened_f = 0, reordered_d = 0, widened_normal = 0;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) {
+            const float p1 = f.a(i, 1) * f.b(1, j), p2 = f.a(i, 2) * f.b(2, j), p3 = f.a(i, 3) * f.b(3, j);
+            reordered_f += sum3(p1, p2, p3) != p1 + (p2 + p3);
+            widened_f += sum3(p1, p2, p3) != static_cast<float>(double(f.a(i, 1)) * f.b(1, j) +
+                                                                 double(f.a(i, 2)) * f.b(2, j) +
+                                                                 double(f.a(i, 3)) * f.b(3, j));
+            const double q1 = d.a(i, 1) * d.b(1, j), q2 = d.a(i, 2) * d.b(2, j), q3 = d.a(i, 3) * d.b(3, j);
+            reordered_d += sum3(q1, q2, q3) != q1 + (q2 + q3);
+        }
+    const Vec3d nd = unit_normal(Vec3d{f.u[0], f.u[1], f.u[2]}, Vec3d{f.v[0], f.v[1], f.v[2]});
+    const Vec3f nf = unit_normal(f.u, f.v);
+    for (std::size_t i = 0; i < 3; ++i) widened_normal += nf[i] != static_cast<float>(nd[i]);
+    EXPECT_GT(reordered_f, 0);
+    EXPECT_GT(widened_f, 0);
+    EXPECT_GT(reordered_d, 0);
+    EXPECT_GT(widened_normal, 0);
 }
 
 TEST(MatrixStorage, IsColumnMajor) {
