@@ -49,16 +49,23 @@ MissionFrame build(MissionFrameState& state, const Directions& d, const char* co
 
 // R2(7 deg) R3(35 deg) multiplied out by hand: rows
 // (cos 7 cos 35, cos 7 sin 35, -sin 7), (-sin 35, cos 35, 0),
-// (sin 7 cos 35, sin 7 sin 35, cos 7).
+// (sin 7 cos 35, sin 7 sin 35, cos 7), with degrees turned into radians by
+// the stored factor 0.0174532925199433. Every other term of the product is a
+// zero, so the elements are exact products and compare to the bit; the
+// factor pi / 180 gives other sines of 7 and 35 degrees.
 TEST(MissionFrame, VoyagerPlatformOffsetIsTheScanPlatformMounting) {
     MissionFrameState state;
     EXPECT_FALSE(state.platform_offset_ready);
     const Mat3d& m = voyager_platform_offset(state);
-    const double c7 = std::cos(7 * deg), s7 = std::sin(7 * deg), c35 = std::cos(35 * deg), s35 = std::sin(35 * deg);
-    expect_vec_near(row(m, 1), {c7 * c35, c7 * s35, -s7}, 1e-15, "row 1");
-    expect_vec_near(row(m, 2), {-s35, c35, 0.0}, 1e-15, "row 2");
-    expect_vec_near(row(m, 3), {s7 * c35, s7 * s35, c7}, 1e-15, "row 3");
+    const double factor = 0.0174532925199433;
+    const double c7 = std::cos(7 * factor), s7 = std::sin(7 * factor);
+    const double c35 = std::cos(35 * factor), s35 = std::sin(35 * factor);
+    const double rows[3][3] = {{c7 * c35, c7 * s35, -s7}, {-s35, c35, 0.0}, {s7 * c35, s7 * s35, c7}};
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) EXPECT_EQ(m(i, j), rows[i - 1][j - 1]) << "element " << i << j;
     EXPECT_TRUE(state.platform_offset_ready);
+    EXPECT_NE(s7, std::sin(7 * deg));
+    EXPECT_NE(s35, std::sin(35 * deg));
 }
 
 // Earth along +z and the roll star along +x make the Galileo frame the
