@@ -72,6 +72,16 @@ TEST(CrossingBothOutside, HorizontalSegmentThroughTheWindow) {
     EXPECT_FLOAT_EQ(out[1].x, 162);
     EXPECT_NEAR(out[1].y, 100.0062f, 1e-4);
     EXPECT_FALSE(out[1].pen_up);
+
+    // To the bit, the crossings follow the 32-bit slope-intercept rule:
+    // b = y0 - m x0, y = m x + b. The point-slope form m (x - x0) + y0 lands
+    // one unit in the last place away on both edges.
+    const float m = 0.0001f;
+    const float b = 100.0f - m * 100.0f;
+    EXPECT_EQ(out[0].y, m * 862.0f + b);
+    EXPECT_EQ(out[1].y, m * 162.0f + b);
+    EXPECT_NE(out[0].y, m * (862.0f - 100.0f) + 100.0f);
+    EXPECT_NE(out[1].y, m * (162.0f - 100.0f) + 100.0f);
 }
 
 TEST(CrossingBothOutside, SegmentsThatMissTheWindow) {
