@@ -193,5 +193,24 @@ TEST(CircleStep, ChoosesTheLargestSpacingWithinTheTolerance) {
         EXPECT_EQ(circle_step(c.tolerance, c.radius), c.step) << c.tolerance << " " << c.radius;
 }
 
+// Every candidate spacing is reached: for an arc A half-way between a
+// candidate and the next one, the radius whose chord over A has sagitta t is
+// r = t / (1 - cos(A / 2)), and the answer is the lower candidate. Past 90
+// degrees the answer stays 60.
+TEST(CircleStep, EveryCandidateBetweenItsNeighbours) {
+    const int candidates[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 15, 18, 20, 30, 36, 45, 60, 90};
+    const double tolerance = 3.5;
+    auto radius_for_arc = [&](double arc_deg) { return tolerance / (1.0 - std::cos(arc_deg * kPi / 360.0)); };
+    for (std::size_t i = 0; i + 1 < std::size(candidates); ++i) {
+        const double arc = 0.5 * (candidates[i] + candidates[i + 1]);
+        EXPECT_EQ(circle_step(static_cast<float>(tolerance), static_cast<float>(radius_for_arc(arc))), candidates[i])
+            << "arc " << arc << " deg";
+    }
+    for (double arc : {100.0, 170.0})
+        EXPECT_EQ(circle_step(static_cast<float>(tolerance), static_cast<float>(radius_for_arc(arc))), 60)
+            << "arc " << arc << " deg";
+    EXPECT_EQ(circle_step(static_cast<float>(tolerance), static_cast<float>(radius_for_arc(0.5))), 1);
+}
+
 }  // namespace
 }  // namespace skelmar
