@@ -3,13 +3,17 @@
 // the time keys step it and the mission span stops it, the field of view
 // (DEG=) as the zoom keys, the sensitivity and the field sizes change it,
 // the pointing (RA DEC=) after a typed right ascension and declination, and
-// help mode's explanation of each key.
+// help mode's explanation of each key, and the stroke labels that the label
+// level w shows and hides beside the centre cross.
 //
 // The mission starts at the start of its span, 89 8 24 12 0 0 UT, and ends
 // at 89 8 26 6 0 0; its frames are 0.424, 1.272 and 3.169 degrees wide and
 // the first field is 6.1 times the narrow frame, 2.5864 degrees.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "e2e_rig.hpp"
@@ -290,6 +294,79 @@ TEST_F(ViewerKeys, HelpModeExplainsEachKeyAndChangesNothing) {
     EXPECT_EQ(line_of(after, 0), line_of(before, 0));
     EXPECT_EQ(line_of(after, 24), line_of(before, 24));
     EXPECT_EQ(line_of(after, 12).substr(0, 10), "c -Zoom in");
+}
+
+// Field units to EGA pixels by the start-up screen transform: NINT(X x
+// 640/1023) + 101, NINT(Y x 350/767) - 1, the factors as 32-bit reals.
+int ega_x(int field_x) { return static_cast<int>(std::lround(static_cast<float>(field_x) * 0.6256109f)) + 101; }
+int ega_y(int field_y) { return static_cast<int>(std::lround(static_cast<float>(field_y) * 0.4563233f)) - 1; }
+
+using PixelSet = std::set<std::pair<int, int>>;
+
+// The pixels of horizontal and vertical strokes between field points.
+void add_strokes(PixelSet& pixels, const std::vector<std::pair<int, int>>& points) {
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const int x0 = ega_x(points[k - 1].first), y0 = ega_y(points[k - 1].second);
+        const int x1 = ega_x(points[k].first), y1 = ega_y(points[k].second);
+        if (x0 != x1 && y0 != y1) continue;  // slanted strokes are not checked
+        for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
+            for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) pixels.insert({x, y});
+    }
+}
+
+// A glyph's cell points placed with the cell's top-left corner at (x, y).
+std::vector<std::pair<int, int>> cell(int x, int y, const std::vector<std::pair<int, int>>& points) {
+    std::vector<std::pair<int, int>> out;
+    for (auto [dx, dy] : points) out.emplace_back(x + dx, y + dy);
+    return out;
+}
+
+TEST_F(ViewerKeys, LabelLevelsShowAndHideTheStrokeLabelsBesideTheCentreCross) {
+    // w steps the label level 2 (the start) -> 0 -> 1 -> 2.
+    const RunResult r = run("--headless --mission v2n.ctr --adapter ega --keys "
+                            "'{shot l2.png}{text l2.txt}w{shot l0.png}{text l0.txt}w{shot l1.png}{text l1.txt}"
+                            "w{shot again.png}ys{Enter}'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const Colour light_green = {85, 255, 85}, black = {0, 0, 0};
+
+    // The centre cross, (507, 384)-(517, 384) and (512, 379)-(512, 389).
+    PixelSet cross;
+    add_strokes(cross, {{507, 384}, {517, 384}});
+    add_strokes(cross, {{512, 379}, {512, 389}});
+    ASSERT_EQ(cross.size(), 7u + 6u - 1u);  // pixels 418..424 across, 172..177 down
+
+    // Neptune (body 8), pointed at, has its centre on the picture centre:
+    // its label is the cells 8, R and its range rank, 1 (the only body in
+    // the 2.6 degree field, 46,000 km wide at Neptune's distance; Triton's
+    // orbit is 355,000 km across), 12 field units apart.
+    PixelSet label;
+    add_strokes(label, cell(512, 384, {{0, 5}, {0, 10}, {7, 10}, {7, 0}, {0, 0}, {0, 5}, {7, 5}}));  // 8
+    add_strokes(label, cell(524, 384, {{0, 10}, {0, 0}, {7, 0}, {7, 4}, {0, 4}}));  // R without its leg
+    add_strokes(label, cell(536, 384, {{4, 0}, {4, 10}}));                          // 1
+    PixelSet label_only;
+    for (const auto& p : label)
+        if (!cross.count(p)) label_only.insert(p);
+
+    struct Level {
+        const char* shot;
+        const char* text;
+        bool labels, status_lines;
+    };
+    const Level levels[] = {{"l2.png", "l2.txt", true, true}, {"l0.png", "l0.txt", false, false},
+                            {"l1.png", "l1.txt", false, true}};
+    for (const Level& l : levels) {
+        SCOPED_TRACE(l.shot);
+        const Picture p = read_png(dir / l.shot);
+        ASSERT_EQ(p.width, 640);
+        ASSERT_EQ(p.height, 350);
+        for (const auto& [x, y] : cross) EXPECT_EQ(p.at(x, y), light_green) << x << "," << y;
+        for (const auto& [x, y] : label_only) EXPECT_EQ(p.at(x, y), l.labels ? light_green : black) << x << "," << y;
+        const std::string text = read_file(dir / l.text);
+        EXPECT_EQ(line_of(text, 0).find(" UT=89  8 24 12  0  0 ") != std::string::npos, l.status_lines);
+        EXPECT_EQ(line_of(text, 24).find(" RA DEC=") != std::string::npos, l.status_lines);
+    }
+    // Back at level 2 the picture is the first one again, pixel for pixel.
+    EXPECT_EQ(read_png(dir / "again.png").rgb, read_png(dir / "l2.png").rgb);
 }
 
 }  // namespace
