@@ -321,5 +321,22 @@ TEST(CameraFrame, DegenerateGeometryKeepsEveryValueFinite) {
     }
 }
 
+// The roll star follows the schedule only while the observer rides on the
+// spacecraft; seen from the external point or the Earth the last value stays.
+// "vgr1" after 1982-03-31 18:20 has entry 16 (-0.4542914, -0.0473453,
+// -0.8895941); the state starts with the single entry of the other codes.
+TEST(CameraFrame, RollStarIsRefreshedOnlyFromTheSpacecraft) {
+    const Vec3d start{-0.0603439, 0.6034313, -0.7951285};
+    for (int32_t mode : {1, 2, 0}) {
+        ProgramState s = make_state("vgr1");
+        s.time.current_time = 1017598810.0 + 86400.0;
+        s.view.observer_mode = mode;
+        MissionFrameState frames;
+        update_roll_star(s, frames);
+        const Vec3d want = mode == 0 ? Vec3d{double(-0.4542914f), double(-0.0473453f), double(-0.8895941f)} : start;
+        EXPECT_EQ(s.scene.roll_star, want) << "observer mode " << mode;
+    }
+}
+
 }  // namespace
 }  // namespace skelmar
