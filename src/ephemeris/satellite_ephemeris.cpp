@@ -56,6 +56,19 @@ void load_satellite_record(SatelliteTable& table, const std::string& file_name, 
     track.slopes_valid = false;
 }
 
+// The first record of the satellite whose records follow satellite
+// index's in the file: the smallest first record above its own, or 0 when
+// its records run to the end of the file.
+int32_t following_first_record(const SatelliteTable& table, std::size_t index) {
+    const int32_t own = table.first_record[index];
+    int32_t end = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(table.count); ++i) {
+        const int32_t first = table.first_record[i];
+        if (first > own && (end == 0 || first < end)) end = first;
+    }
+    return end;
+}
+
 }  // namespace
 
 SatelliteList open_satellite_ephemeris(EphemerisState& state) {
@@ -122,14 +135,18 @@ void satellite_position(EphemerisState& state, int32_t id, double time, Vec3d& r
         stop_on_bad_file(name, "a request for satellite " + std::to_string(j) + " at " + seconds_text(time) +
                                    " lies outside the file's records");
     const int32_t k_rec = static_cast<int32_t>(k_rec_wide);
-    // Satellite j's records end where the next satellite's begin.
-    if (index + 1 < static_cast<std::size_t>(table.count) && table.first_record[index + 1] > table.first_record[index] &&
-        k_rec >= table.first_record[index + 1])
-        stop_on_bad_file(name, "a request for satellite " + std::to_string(j) + " at " + seconds_text(time) +
-                                   " needs record " + std::to_string(k_rec) + ", past that satellite's last record (" +
-                                   std::to_string(table.first_record[index + 1] - 1) + ")");
     SatelliteTrack& track = table.tracks[index];
-    if (k_rec != track.last_record) load_satellite_record(table, name, j, k_rec, time);
+    if (k_rec != track.last_record) {
+        // Satellite j's records end where the records of the satellite stored
+        // next after it begin, whichever entry that is (the file need not
+        // store the satellites in the order it lists them).
+        const int32_t end = following_first_record(table, index);
+        if (end > 0 && k_rec >= end)
+            stop_on_bad_file(name, "a request for satellite " + std::to_string(j) + " at " + seconds_text(time) +
+                                       " needs record " + std::to_string(k_rec) +
+                                       ", past that satellite's last record (" + std::to_string(end - 1) + ")");
+        load_satellite_record(table, name, j, k_rec, time);
+    }
 
     const float tau = static_cast<float>(time - track.base_time);
     const bool moved = search_interval(track.times.data(), track.count, tau, track.interval);

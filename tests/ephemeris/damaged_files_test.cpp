@@ -2,6 +2,7 @@
 // line that names the file and says what is wrong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -134,6 +135,23 @@ const std::vector<DamageCase>& damage_cases() {
          satellite_at(502, 500), "record 4 is cut short (the file ends inside it)"},
         {"satellite_runs_into_next", [](auto& p) { write_satellites(p); patch(p, [](Bytes& b) { store_f64_le(&b[20], 1.0 / 500.0); }); },
          satellite_at(501, 1500), "a request for satellite 1 at 1500.000 s needs record 5, past that satellite's last record (3)"},
+        // Listed as 1, 2, 3 but stored as 1, 3, 2: satellite 1 owns record 2
+        // only, and record 3 belongs to satellite 3 (the entry after it, 2,
+        // starts at record 4).
+        {"satellite_runs_into_one_stored_after_it",
+         [](auto& p) {
+             const auto one_record = [](int32_t id, float x) {
+                 return SatelliteSeries{id, 1.0 / 1000.0, {{0.0, {{0.0f, {x, 0, 0}}, {2000.0f, {0, x, 0}}}}}};
+             };
+             ASSERT_TRUE(write_satellite_ephemeris(p, 0.0, 2000.0,
+                                                   {one_record(501, 1000), one_record(502, 2000), one_record(503, 3000)}));
+             patch(p, [](Bytes& b) {
+                 store_i32_le(&b[20 + 8 * 3 + 4], 4);  // first(2)
+                 store_i32_le(&b[20 + 8 * 3 + 8], 3);  // first(3)
+                 std::swap_ranges(b.begin() + 2 * 2048, b.begin() + 3 * 2048, b.begin() + 3 * 2048);
+             });
+         },
+         satellite_at(501, 1500), "a request for satellite 1 at 1500.000 s needs record 3, past that satellite's last record (2)"},
         {"satellite_past_end", [](auto& p) { write_satellites(p); patch(p, [](Bytes& b) { store_f64_le(&b[28], 1.0 / 500.0); }); },
          satellite_at(502, 1500), "a request for satellite 2 at 1500.000 s needs record 7, past the last record (4)"},
         {"satellite_first_record_huge",
