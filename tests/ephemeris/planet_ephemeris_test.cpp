@@ -47,6 +47,14 @@ TEST_F(PlanetEphemeris, ChordIsPushedOutToTheInterpolatedRadius) {
     EXPECT_EQ(state.planet.interval, 2);
 }
 
+// The time within the record stays 64-bit: 125.3 s rounded to a 32-bit real
+// would move the point about 2 km along the circle.
+TEST_F(PlanetEphemeris, TimeWithinTheRecordIsSixtyFourBit) {
+    const double delta = 1125.3 - 1000.0;  // seconds after (a, 0, 0), on the way to (0, a, 0) at 250 s
+    const double angle = std::atan2(delta, 250.0 - delta);
+    expect_near(at(1125.3), {a * std::cos(angle), a * std::sin(angle), 0}, 1e-6);
+}
+
 TEST_F(PlanetEphemeris, ExactSampleTimeKeepsTheInterval) {
     EXPECT_EQ(at(1250), (Vec3d{0, a, 0}));  // sample 2 reached from interval 1
     EXPECT_EQ(state.planet.interval, 1);

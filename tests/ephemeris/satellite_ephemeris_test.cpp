@@ -130,6 +130,28 @@ TEST_F(SatelliteTrackState, SlopesAreKeptWhileTheIntervalStays) {
     EXPECT_NEAR(r[1], 400 / n, 1e-3);
 }
 
+// The time within the record is rounded to a 32-bit real before the
+// interval's start is taken off: 100000.3 s becomes 100000.296875 s (the
+// 32-bit step there is 1/128 s), so 0.296875 s into an interval that moves
+// straight out at 1 km/s from 1000 km. Taking the start off first would give
+// 0.3 s and 1000.29999 km.
+TEST(SatelliteTimeWidth, TimeWithinTheRecordIsRoundedToThirtyTwoBitsFirst) {
+    testing::ScratchFolder folder;
+    const std::vector<SatelliteSeries> satellites{
+        {501,
+         1.0 / 200000.0,
+         {{0.0, {{0.0f, {500, 0, 0}}, {100000.0f, {1000, 0, 0}}, {101000.0f, {2000, 0, 0}}}}}},
+    };
+    ASSERT_TRUE(write_satellite_ephemeris(folder.file("sat"), 0.0, 200000.0, satellites));
+    EphemerisState state;
+    state.satellite_file_name = folder.file("sat");
+    Vec3d r{};
+    get_body_position(state, 501, 100000.3, r);
+    EXPECT_NEAR(r[0], 1000.296875, 1e-4);
+    EXPECT_EQ(r[1], 0.0);
+    EXPECT_EQ(r[2], 0.0);
+}
+
 TEST_F(SatelliteEphemeris, OpensOnFirstUseWhenNotOpenedBefore) {
     Vec3d r{};
     get_body_position(state, 502, 1000, r);
