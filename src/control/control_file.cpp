@@ -1,7 +1,5 @@
 #include "control/control_file.hpp"
 
-#include <sstream>
-
 #include "control/file_value_f32.hpp"
 #include "control/mission_frame_code.hpp"
 #include "control/program_stop.hpp"
@@ -19,14 +17,8 @@ float degrees_to_radians_f32(float degrees) { return static_cast<float>(static_c
 // frames are only drawn, so a file may give them 0.)
 float read_inner_frame_width(FreeFormatInput& in, const std::string& what) {
     const double typed = in.require_real(what);
-    const int32_t value_number = in.values_read();
     const float width = degrees_to_radians_f32(held_as_f32(in, what, typed));
-    if (!(width > 0.0f)) {
-        std::ostringstream shown;
-        shown << typed;
-        stop_on_bad_file(in.file_name(), "value " + std::to_string(value_number) + " (" + what + ") is " +
-                                             shown.str() + ": it must be above 0");
-    }
+    if (!(width > 0.0f)) stop_on_bad_value(in, what, typed, "it must be above 0");
     return width;
 }
 

@@ -19,7 +19,7 @@ namespace skelmar {
 // then multiplied by deg_to_rad in 64 bits and rounded to 32 bits again).
 // A value that is missing or of the wrong kind, a mission code the viewer
 // has no frame for, a body number below 1 (no constants entry could be its
-// own) and a frame width that is not above 0 (or so small that it is 0 in
+// own) and an inner frame width that is not above 0 (or so small that it is 0 in
 // 32 bits) stop the program with one line naming the file and the value.
 void read_control_values(FreeFormatInput& in, MissionSetup& mission);
 

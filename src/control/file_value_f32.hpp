@@ -11,18 +11,22 @@
 
 namespace skelmar {
 
+// Stops the program on the file's latest value, with one line naming the
+// file: "value N (what) is <value>: <reason>".
+[[noreturn]] inline void stop_on_bad_value(const FreeFormatInput& in, std::string_view what, double value,
+                                           std::string_view reason) {
+    std::ostringstream line;
+    line << "value " << in.values_read() << " (" << what << ") is " << value << ": " << reason;
+    stop_on_bad_file(in.file_name(), line.str());
+}
+
 // `value`, just read as the file's latest value, held as a 32-bit real. A
 // number beyond the 32-bit range (about 3.4e38) cannot be held and would
 // enter the picture as an infinity: it stops the program with one line
 // naming the file and the value, like a value of the wrong kind.
 inline float held_as_f32(const FreeFormatInput& in, std::string_view what, double value) {
     const float held = static_cast<float>(value);
-    if (!std::isfinite(held)) {
-        std::ostringstream line;
-        line << "value " << in.values_read() << " (" << what << ") is " << value
-             << ": it is beyond the 32-bit range of about 3.4e38";
-        stop_on_bad_file(in.file_name(), line.str());
-    }
+    if (!std::isfinite(held)) stop_on_bad_value(in, what, value, "it is beyond the 32-bit range of about 3.4e38");
     return held;
 }
 

@@ -9,8 +9,9 @@ namespace skelmar {
 std::string format_fixed(double value, int width, int decimals) {
     const std::string stars(static_cast<std::size_t>(width > 0 ? width : 0), '*');
     if (!std::isfinite(value) || width <= 0 || decimals < 0) return stars;
-    // Halves round away from zero, as fixed-layout listings round them; printf would take an exact tie such as 2.5 to the
-    // even digit. The exact decimal expansion tells a tie apart.
+    // Halves round away from zero, as fixed-layout listings round them;
+    // printf would take an exact tie such as 2.5 to the even digit. The exact
+    // decimal expansion tells a tie apart.
     char exact[400];
     std::snprintf(exact, sizeof exact, "%.*f", decimals + 40, std::fabs(value));
     const std::string_view digits = exact;
