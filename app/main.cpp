@@ -1,9 +1,9 @@
-// skelmar: the executable. Everything but the command line lives in the
-// libraries (src/host for the hosts and the top level, src/control for the
+// skelmar: the executable. Everything but the command line and the two programs it runs lives in the
+// libraries (src/host for the hosts and the top level, src/viewer for the
 // viewer).
 #include <iostream>
 
-#include "host/demo_program.hpp"
+#include "demo_program.hpp"
 #include "host/options.hpp"
 #include "host/session.hpp"
 #include "viewer_program.hpp"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "control/program.hpp"
+#include "viewer/program.hpp"
 
 namespace skelmar {
 

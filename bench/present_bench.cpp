@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "device/device_state.hpp"
 #include "device/graphics_device.hpp"
 #include "host/frame_colours.hpp"

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "ephemeris/body_ephemeris_list.hpp"
-#include "ephemeris/free_format_input.hpp"
+#include "files/free_format_input.hpp"
 #include "fuzz_file_scratch.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

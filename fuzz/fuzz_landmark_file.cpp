@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "control/program_stop.hpp"
-#include "control/state.hpp"
-#include "ephemeris/free_format_input.hpp"
+#include "base/program_stop.hpp"
+#include "state/program_state.hpp"
+#include "files/free_format_input.hpp"
 #include "geometry/circle_tables.hpp"
 #include "geometry/landmark_file.hpp"
 #include "geometry/landmark_table.hpp"

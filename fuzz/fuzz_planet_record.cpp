@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "ephemeris/body_position.hpp"
-#include "ephemeris/little_endian.hpp"
+#include "files/little_endian.hpp"
 #include "fuzz_file_scratch.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

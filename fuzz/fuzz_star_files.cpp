@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "control/program_stop.hpp"
-#include "control/state.hpp"
+#include "base/program_stop.hpp"
+#include "state/program_state.hpp"
 #include "fuzz_file_scratch.hpp"
 #include "scene/star_catalogue.hpp"
 #include "scene/star_cell.hpp"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "ephemeris/body_position.hpp"
 #include "ephemeris/spacecraft_ephemeris.hpp"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "builder_math.hpp"
-#include "ephemeris/little_endian.hpp"
+#include "files/little_endian.hpp"
 #include "frame_conversion.hpp"
 
 namespace skelmar::builder {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "platform/machine.hpp"
 #include "platform/registers.hpp"
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "ephemeris/ephemeris_file_layout.hpp"
-#include "ephemeris/little_endian.hpp"
+#include "files/little_endian.hpp"
 
 namespace skelmar {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "ephemeris/open_existing_file.hpp"
+#include "files/open_existing_file.hpp"
 
 namespace skelmar {
 

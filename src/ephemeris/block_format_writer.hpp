@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ephemeris/write_result.hpp"
+#include "files/write_result.hpp"
 
 namespace skelmar {
 

@@ -1,6 +1,6 @@
 #include "ephemeris/body_ephemeris_list.hpp"
 
-#include "ephemeris/free_format_input.hpp"
+#include "files/free_format_input.hpp"
 
 namespace skelmar {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ephemeris/write_result.hpp"
+#include "files/write_result.hpp"
 
 namespace skelmar {
 

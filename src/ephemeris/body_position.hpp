@@ -7,7 +7,7 @@
 #include "ephemeris/ephemeris_state.hpp"
 #include "ephemeris/satellite_ephemeris.hpp"
 #include "ephemeris/spacecraft_ephemeris.hpp"
-#include "geometry/types.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 

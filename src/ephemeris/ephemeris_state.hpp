@@ -10,8 +10,8 @@
 #include <string>
 
 #include "ephemeris/ephemeris_file_layout.hpp"
-#include "ephemeris/record_file.hpp"
-#include "geometry/types.hpp"
+#include "files/record_file.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 

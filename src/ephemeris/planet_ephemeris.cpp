@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "ephemeris/ephemeris_messages.hpp"
 #include "ephemeris/interval_search.hpp"
-#include "ephemeris/little_endian.hpp"
+#include "files/little_endian.hpp"
 
 namespace skelmar {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ephemeris/ephemeris_state.hpp"
-#include "geometry/types.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 

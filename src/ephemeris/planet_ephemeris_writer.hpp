@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "ephemeris/write_result.hpp"
-#include "geometry/types.hpp"
+#include "files/write_result.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 

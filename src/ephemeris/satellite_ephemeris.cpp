@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "ephemeris/ephemeris_messages.hpp"
 #include "ephemeris/interval_search.hpp"
-#include "ephemeris/little_endian.hpp"
+#include "files/little_endian.hpp"
 
 namespace skelmar {
 

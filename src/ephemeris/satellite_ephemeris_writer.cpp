@@ -1,7 +1,7 @@
 #include "ephemeris/satellite_ephemeris_writer.hpp"
 
 #include "ephemeris/ephemeris_file_layout.hpp"
-#include "ephemeris/little_endian.hpp"
+#include "files/little_endian.hpp"
 
 namespace skelmar {
 

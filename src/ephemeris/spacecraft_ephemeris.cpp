@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "ephemeris/block_format_reader.hpp"
 #include "ephemeris/interval_search.hpp"
 #include "ephemeris/time_scales.hpp"

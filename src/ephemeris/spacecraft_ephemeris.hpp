@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ephemeris/ephemeris_state.hpp"
-#include "geometry/types.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 

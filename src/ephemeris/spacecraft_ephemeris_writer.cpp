@@ -1,6 +1,6 @@
 #include "ephemeris/spacecraft_ephemeris_writer.hpp"
 
-#include "ephemeris/little_endian.hpp"
+#include "files/little_endian.hpp"
 
 namespace skelmar {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ephemeris/block_format_writer.hpp"
-#include "ephemeris/write_result.hpp"
-#include "geometry/types.hpp"
+#include "files/write_result.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 

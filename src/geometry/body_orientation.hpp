@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "control/state.hpp"
-#include "geometry/types.hpp"
+#include "state/program_state.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 

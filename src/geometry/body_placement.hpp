@@ -11,9 +11,9 @@
 #include <array>
 #include <cstdint>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "geometry/body_orientation.hpp"
-#include "geometry/types.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 
 namespace skelmar {
 

@@ -1,7 +1,7 @@
 // The ranged bodies and the Sun in the camera frame.
 #pragma once
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 
 namespace skelmar {
 

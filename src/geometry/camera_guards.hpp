@@ -7,7 +7,7 @@
 // lines. These helpers give every such place one defined answer.
 #pragma once
 
-#include "geometry/types.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 

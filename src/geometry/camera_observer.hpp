@@ -6,7 +6,7 @@
 // order.
 #pragma once
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 
 namespace skelmar {
 

@@ -2,7 +2,7 @@
 // turned into pointing offsets, and the right ascension and declination shown.
 #pragma once
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 
 namespace skelmar {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 
 namespace skelmar {
 

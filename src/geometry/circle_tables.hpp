@@ -14,7 +14,7 @@
 
 #include <array>
 
-#include "geometry/types.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 

@@ -2,7 +2,7 @@
 // and the time from the comet's epoch.
 #pragma once
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 
 namespace skelmar {
 

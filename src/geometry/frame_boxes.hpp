@@ -3,16 +3,9 @@
 
 #include <array>
 
+#include "state/frame_boxes.hpp"
+
 namespace skelmar {
-
-struct FrameBox {
-    float corner_x = 0;  // field units, left edge; 0 means the square is not drawn
-    float corner_y = 0;  // field units, top edge
-    float side = 0;      // field units
-};
-
-// Inner (narrow camera), reference and outer (wide camera) squares.
-using FrameBoxes = std::array<FrameBox, 3>;
 
 // Half-side h = 350 frame_width[b] / field_of_view (32-bit; widths and field
 // of view in rad) of each square centred on the field centre (512, 384);

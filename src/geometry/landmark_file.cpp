@@ -5,7 +5,7 @@
 #include <limits>
 #include <string_view>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 
 namespace skelmar {
 

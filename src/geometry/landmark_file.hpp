@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "control/state.hpp"
-#include "ephemeris/free_format_input.hpp"
+#include "state/program_state.hpp"
+#include "files/free_format_input.hpp"
 #include "geometry/circle_tables.hpp"
 #include "geometry/landmark_table.hpp"
 

@@ -1,7 +1,7 @@
 // The Sun disc on the picture.
 #pragma once
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 
 namespace skelmar {
 

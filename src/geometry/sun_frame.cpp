@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "geometry/toolkit.hpp"
 
 namespace skelmar {

@@ -1,7 +1,7 @@
 // The sun frame of the terminator and the sub-solar mark.
 #pragma once
 
-#include "geometry/types.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "geometry/types.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "device/console.hpp"
 #include "host/headless_host.hpp"
 #include "host/window_host.hpp"

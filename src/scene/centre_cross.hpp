@@ -1,7 +1,7 @@
 // The cross that marks the picture centre.
 #pragma once
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "scene/display_list.hpp"
 
 namespace skelmar {

@@ -1,6 +1,6 @@
 #include "scene/display_list.hpp"
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "scene/screen_transform.hpp"
 
 namespace skelmar {

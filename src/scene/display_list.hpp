@@ -15,7 +15,7 @@
 #include <array>
 #include <cstdint>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "scene/picture_screen.hpp"
 
 namespace skelmar {

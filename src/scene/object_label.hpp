@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "geometry/body_placement.hpp"
 #include "scene/scene_pen.hpp"
 

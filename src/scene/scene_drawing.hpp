@@ -8,9 +8,9 @@
 #include <array>
 #include <cstdint>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "device/device_state.hpp"
-#include "geometry/body_figures.hpp"
+#include "scene/body_figures.hpp"
 #include "geometry/body_placement.hpp"
 #include "geometry/circle_tables.hpp"
 #include "geometry/clipper.hpp"

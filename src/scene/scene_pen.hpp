@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "geometry/clipper.hpp"
 #include "scene/display_list.hpp"
 #include "scene/stroke_font.hpp"

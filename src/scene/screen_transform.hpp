@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "scene/picture_screen.hpp"
 
 namespace skelmar {

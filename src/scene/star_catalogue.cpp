@@ -1,8 +1,8 @@
 #include "scene/star_catalogue.hpp"
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "ephemeris/block_format_reader.hpp"
-#include "ephemeris/little_endian.hpp"
+#include "files/little_endian.hpp"
 
 namespace skelmar {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 
 namespace skelmar {
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ephemeris/record_file.hpp"
+#include "files/record_file.hpp"
 #include "scene/star_catalogue.hpp"
 
 namespace skelmar {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "ephemeris/little_endian.hpp"
+#include "files/little_endian.hpp"
 
 namespace skelmar {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "geometry/toolkit.hpp"
 #include "scene/star_cell.hpp"
 #include "scene/star_entry.hpp"

@@ -16,9 +16,9 @@
 #include <array>
 #include <cstdint>
 
-#include "control/state.hpp"
-#include "ephemeris/record_file.hpp"
-#include "geometry/types.hpp"
+#include "state/program_state.hpp"
+#include "files/record_file.hpp"
+#include "base/vectors.hpp"
 #include "scene/star_catalogue.hpp"
 
 namespace skelmar {

@@ -1,7 +1,7 @@
 // Drawing the selected stars (star_field.hpp) through the display list.
 #pragma once
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "scene/display_list.hpp"
 #include "scene/star_field.hpp"
 #include "scene/stroke_font.hpp"

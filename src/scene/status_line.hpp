@@ -31,8 +31,8 @@
 #include <cstdint>
 #include <string>
 
-#include "control/fixed_text.hpp"
-#include "control/state.hpp"
+#include "base/fixed_text.hpp"
+#include "state/program_state.hpp"
 #include "device/device_state.hpp"
 #include "scene/picture_screen.hpp"
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "scene/display_list.hpp"
 #include "scene/glyph_table.hpp"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "scene/scene_pen.hpp"
 
 namespace skelmar {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "device/graphics_device.hpp"
 #include "scene/star_field.hpp"
 #include "ui/command_table.hpp"

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "device/console.hpp"
 #include "device/device_state.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "device/console.hpp"
 
 namespace skelmar {

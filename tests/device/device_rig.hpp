@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "device/device_state.hpp"
 #include "platform/host_port.hpp"
 #include "platform/machine.hpp"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "ephemeris/block_format_writer.hpp"
-#include "ephemeris_test_files.hpp"
+#include "files/scratch_files.hpp"
 
 namespace skelmar {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ephemeris/body_ephemeris_list_writer.hpp"
-#include "ephemeris_test_files.hpp"
+#include "files/scratch_files.hpp"
 
 namespace skelmar {
 namespace {

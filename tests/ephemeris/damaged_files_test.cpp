@@ -9,11 +9,11 @@
 
 #include "ephemeris/block_format_writer.hpp"
 #include "ephemeris/body_position.hpp"
-#include "ephemeris/little_endian.hpp"
+#include "files/little_endian.hpp"
 #include "ephemeris/planet_ephemeris_writer.hpp"
 #include "ephemeris/satellite_ephemeris_writer.hpp"
 #include "ephemeris/spacecraft_ephemeris_writer.hpp"
-#include "ephemeris_test_files.hpp"
+#include "files/scratch_files.hpp"
 
 namespace skelmar {
 namespace {

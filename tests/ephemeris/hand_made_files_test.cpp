@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "ephemeris/body_position.hpp"
-#include "ephemeris/little_endian.hpp"
+#include "files/little_endian.hpp"
 #include "ephemeris/planet_ephemeris_writer.hpp"
 #include "ephemeris/satellite_ephemeris_writer.hpp"
 #include "ephemeris/spacecraft_ephemeris_writer.hpp"
-#include "ephemeris_test_files.hpp"
+#include "files/scratch_files.hpp"
 
 namespace skelmar {
 namespace {

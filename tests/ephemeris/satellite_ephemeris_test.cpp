@@ -6,7 +6,7 @@
 
 #include "ephemeris/body_position.hpp"
 #include "ephemeris/satellite_ephemeris_writer.hpp"
-#include "ephemeris_test_files.hpp"
+#include "files/scratch_files.hpp"
 
 namespace skelmar {
 namespace {

@@ -5,7 +5,7 @@
 #include "ephemeris/body_position.hpp"
 #include "ephemeris/spacecraft_ephemeris_writer.hpp"
 #include "ephemeris/time_scales.hpp"
-#include "ephemeris_test_files.hpp"
+#include "files/scratch_files.hpp"
 
 namespace skelmar {
 namespace {

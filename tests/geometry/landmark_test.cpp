@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "geometry/landmark_file.hpp"
 #include "geometry/landmark_table.hpp"
 

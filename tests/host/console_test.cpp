@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "device/console.hpp"
 #include "host/headless_host.hpp"
 #include "host/session.hpp"

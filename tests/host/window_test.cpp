@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "device/device_state.hpp"
 #include "device/graphics_device.hpp"
 #include "host/window_host.hpp"

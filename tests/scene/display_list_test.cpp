@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "recording_screen.hpp"
 
 namespace skelmar {

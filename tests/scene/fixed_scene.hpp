@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "control/state.hpp"
-#include "geometry/body_figures.hpp"
+#include "state/program_state.hpp"
+#include "scene/body_figures.hpp"
 #include "geometry/body_placement.hpp"
 #include "geometry/clipper.hpp"
 #include "geometry/sun_frame.hpp"

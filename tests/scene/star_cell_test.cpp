@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "scene/star_cell.hpp"
 #include "star_test_files.hpp"
 

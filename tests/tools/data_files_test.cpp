@@ -12,8 +12,8 @@
 #include "constants_file.hpp"
 #include "ephemeris/block_format_reader.hpp"
 #include "ephemeris/block_format_writer.hpp"
-#include "ephemeris/free_format_input.hpp"
-#include "ephemeris/little_endian.hpp"
+#include "files/free_format_input.hpp"
+#include "files/little_endian.hpp"
 #include "landmark_file.hpp"
 #include "star_files.hpp"
 

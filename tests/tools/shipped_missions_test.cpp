@@ -14,10 +14,10 @@
 
 #include <unistd.h>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "ephemeris/body_ephemeris_list.hpp"
 #include "ephemeris/body_position.hpp"
-#include "ephemeris/free_format_input.hpp"
+#include "files/free_format_input.hpp"
 #include "ephemeris/spacecraft_ephemeris.hpp"
 #include "mission_builder.hpp"
 #include "mission_context.hpp"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "control/state.hpp"
+#include "state/program_state.hpp"
 #include "device/console.hpp"
 #include "device/device_rig.hpp"
 #include "device/device_state.hpp"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "control/program_stop.hpp"
+#include "base/program_stop.hpp"
 #include "ephemeris/time_scales.hpp"
 #include "ui/dispatch_rig.hpp"
 
