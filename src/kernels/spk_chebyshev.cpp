@@ -61,9 +61,9 @@ void check_chebyshev_segment(const SpkSegment& s) {
     const int k = components(s);
     if (!(rsize >= 2 + k && rsize <= 1.0e6 && rsize == std::floor(rsize) &&
           static_cast<int64_t>(rsize - 2) % k == 0))
-        stop_on_bad_segment(s, "record size " + std::to_string(rsize) + " does not fit type " + std::to_string(s.type));
+        stop_on_bad_segment(s, "record size " + shown_number(rsize) + " does not fit type " + std::to_string(s.type));
     if (!(count >= 1 && count == std::floor(count) && count * rsize + 4 == static_cast<double>(n)))
-        stop_on_bad_segment(s, "record count " + std::to_string(count) + " of size " + std::to_string(rsize) +
+        stop_on_bad_segment(s, "record count " + shown_number(count) + " of size " + shown_number(rsize) +
                                    " does not fit the segment's " + std::to_string(n) + " words");
     if (!(intlen > 0)) stop_on_bad_segment(s, "record length is not positive");
     const ChebyshevLayout l = layout(s);

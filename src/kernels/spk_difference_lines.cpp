@@ -79,14 +79,14 @@ void check_difference_line_segment(const SpkSegment& s) {
     if (s.type == 21) {
         const double d = s.words[n - 2];
         if (!(d >= 1 && d <= max_dimension && d == std::floor(d)))
-            stop_on_bad_segment(s, "difference line dimension " + std::to_string(d) + " is outside 1 to 25");
+            stop_on_bad_segment(s, "difference line dimension " + shown_number(d) + " is outside 1 to 25");
     }
     const double count = s.words[n - 1];
     const int dim = dimension(s);
     const double line = 4.0 * dim + 11;
     if (!(count >= 1 && count == std::floor(count) &&
           count * (line + 1) + std::floor(count / 100) + static_cast<double>(trailer) == static_cast<double>(n)))
-        stop_on_bad_segment(s, "record count " + std::to_string(count) + " does not fit the segment's " +
+        stop_on_bad_segment(s, "record count " + shown_number(count) + " does not fit the segment's " +
                                    std::to_string(n) + " words");
     const int64_t records = record_count(s);
     const std::size_t line_words = static_cast<std::size_t>(line);

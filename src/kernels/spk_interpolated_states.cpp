@@ -87,11 +87,11 @@ void check_interpolated_state_segment(const SpkSegment& s) {
     const double count = s.words[n - 1], field = s.words[n - 2];
     if (!(count >= 1 && count == std::floor(count) &&
           count * 7 + std::floor((count - 1) / 100) + 2 == static_cast<double>(n)))
-        stop_on_bad_segment(s, "state count " + std::to_string(count) + " does not fit the segment's " +
+        stop_on_bad_segment(s, "state count " + shown_number(count) + " does not fit the segment's " +
                                    std::to_string(n) + " words");
     if (!(field >= 0 && field == std::floor(field) && field + 1 <= count && field + 1 <= 32))
-        stop_on_bad_segment(s, "interpolation window of " + std::to_string(field + 1) + " states does not fit " +
-                                   std::to_string(count) + " states (at most 32)");
+        stop_on_bad_segment(s, "interpolation window of " + shown_number(field + 1) + " states does not fit " +
+                                   shown_number(count) + " states (at most 32)");
     const int64_t states = state_count(s);
     const double* epochs = s.words.data() + 6 * states;
     for (int64_t i = 1; i < states; ++i)

@@ -1,6 +1,7 @@
 #include "kernels/spk_segment.hpp"
 
 #include <cmath>
+#include <cstdio>
 
 #include "base/program_stop.hpp"
 #include "kernels/daf_file.hpp"
@@ -10,6 +11,12 @@ namespace skelmar {
 
 std::string SpkSegment::label() const {
     return "segment " + std::to_string(index) + " (" + std::to_string(target) + " rel " + std::to_string(centre) + ")";
+}
+
+std::string shown_number(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    return buffer;
 }
 
 void stop_on_bad_segment(const SpkSegment& s, const std::string& problem) {

@@ -63,6 +63,9 @@ SpkState difference_line_state(const SpkSegment& s, double tdb);
 void check_interpolated_state_segment(const SpkSegment& s);
 SpkState interpolated_state(const SpkSegment& s, double tdb);
 
+// A count or size read from a segment as it appears in messages ("12", "1.5").
+std::string shown_number(double value);
+
 [[noreturn]] void stop_on_bad_segment(const SpkSegment& s, const std::string& problem);
 
 }  // namespace skelmar
