@@ -74,7 +74,9 @@ void check_chebyshev_segment(const SpkSegment& s) {
 
 SpkState chebyshev_state(const SpkSegment& s, double tdb) {
     const ChebyshevLayout l = layout(s);
-    const int64_t r = std::clamp<int64_t>(static_cast<int64_t>(std::floor((tdb - l.init) / l.intlen)), 0, l.count - 1);
+    // Clamped as a real first: a time far outside would not fit an integer.
+    const int64_t r = static_cast<int64_t>(
+        std::clamp(std::floor((tdb - l.init) / l.intlen), 0.0, static_cast<double>(l.count - 1)));
     const double* rec = s.words.data() + r * l.rsize;
     const double mid = rec[0], radius = rec[1];
     const double x = (tdb - mid) / radius;

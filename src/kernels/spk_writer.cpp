@@ -244,7 +244,7 @@ SpkSegment trimmed_segment(const SpkSegment& s, double first_tdb, double last_td
         const double init = w[n - 4], intlen = w[n - 3];
         const int64_t rsize = static_cast<int64_t>(w[n - 2]), count = static_cast<int64_t>(w[n - 1]);
         auto record = [&](double t) {
-            return std::clamp<int64_t>(static_cast<int64_t>(std::floor((t - init) / intlen)), 0, count - 1);
+            return static_cast<int64_t>(std::clamp(std::floor((t - init) / intlen), 0.0, static_cast<double>(count - 1)));
         };
         const int64_t r0 = record(out.first_tdb), r1 = record(out.last_tdb);
         out.words.assign(w.begin() + r0 * rsize, w.begin() + (r1 + 1) * rsize);
