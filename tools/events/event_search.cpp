@@ -199,7 +199,8 @@ double max_step_s(EventKind kind) {
 
 std::optional<std::string> check_request(const EventMission& m, const SearchRequest& r) {
     const int32_t n = m.satellite_count();
-    if (r.start_s < m.span_start() || r.end_s > m.span_end() || r.start_s > m.span_end() || r.end_s < m.span_start())
+    const auto in_span = [&m](double t) { return t >= m.span_start() && t <= m.span_end(); };
+    if (!in_span(r.start_s) || !in_span(r.end_s))
         return "the window " + iso_ut(r.start_s) + " to " + iso_ut(r.end_s) + " reaches outside the mission span " +
                iso_ut(m.span_start()) + " to " + iso_ut(m.span_end());
     if (!(r.start_s < r.end_s))
