@@ -83,13 +83,15 @@ TEST_F(EventsCommand, HelpListsTheOptions) {
 TEST_F(EventsCommand, UnreadableMissionGetsTheViewersMessage) {
     const RunResult missing = events("nothere.ctr");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, " File not found -- check directory and spelling\n   file: nothere.ctr\n\n Skelmar terminated\n");
+    EXPECT_EQ(missing.err,
+              " File not found -- check directory and spelling\n   file: nothere.ctr\n\n Skelmar terminated\n");
     EXPECT_EQ(missing.out, "");
 
     fs::copy_file(fs::path(SKELMAR_BINARY_DIR) / "missions" / "v2n.ctr", dir / "v2n.ctr");
     const RunResult no_list = events("v2n.ctr");
     EXPECT_EQ(no_list.status, 1);
-    EXPECT_EQ(no_list.err, " File not found -- check directory and spelling\n   file: v2n.lst\n\n Skelmar terminated\n");
+    EXPECT_EQ(no_list.err,
+              " File not found -- check directory and spelling\n   file: v2n.lst\n\n Skelmar terminated\n");
 
     std::ofstream(dir / "bad.ctr") << "'vgr2' 8 0.424 1.272\n";  // three values short
     const RunResult short_file = events("bad.ctr");

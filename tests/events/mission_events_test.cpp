@@ -35,7 +35,8 @@ const Event* nearest(const std::vector<Event>& events, EventKind kind, int32_t s
 // 350,000 km at 26 km/s changes by 1 m in the first second), minutes for a
 // moon millions of km away, whose range hardly changes for an hour.
 TEST_F(ShippedMissions, ClosestApproachesMatchTheReports) {
-    const std::regex line(R"(^  (central body|comet nucleus|[A-Z][a-z]+)(?: \(\d+\))?: (\d{4}-\d\d-\d\d \d\d:\d\d:[\d.]+), ([\d.]+) km)");
+    const std::regex line(
+        R"(^  (central body|comet nucleus|[A-Z][a-z]+)(?: \(\d+\))?: (\d{4}-\d\d-\d\d \d\d:\d\d:[\d.]+), ([\d.]+) km)");
     for (const std::string name : {"v1j", "v2j", "v1s", "v2s", "v2u", "v2n", "gll", "gio"}) {
         auto m = load_shipped(name + ".ctr");
         const std::vector<Event> events = search_events(*m, whole_span(*m, {EventKind::closest}));
@@ -49,8 +50,8 @@ TEST_F(ShippedMissions, ClosestApproachesMatchTheReports) {
             const double t = ephemeris_time_of(match[2]);
             const double d = std::stod(match[3]);
             if (t < m->span_start() + 1 || t > m->span_end() - 1) continue;
-            const auto slot = match[1] == "central body" || match[1] == "comet nucleus" ? std::optional<int32_t>(m->central_slot())
-                                                          : find_slot(*m, match[1]);
+            const bool centre_line = match[1] == "central body" || match[1] == "comet nucleus";
+            const auto slot = centre_line ? std::optional<int32_t>(m->central_slot()) : find_slot(*m, match[1]);
             ASSERT_TRUE(slot) << name << ": " << text;
             const Event* e = nearest(events, EventKind::closest, *slot, t);
             ASSERT_NE(e, nullptr) << name << ": " << text;

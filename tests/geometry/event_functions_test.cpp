@@ -169,8 +169,9 @@ TEST(EventFunctions, FieldMarginFollowsTheWindowAndTheDepth) {
         {{10.0, 0.0, 50.0}, 100.0, false},          // nearer in depth than its radius
     };
     for (const Case& c : cases) {
-        const double range = std::sqrt(c.camera[0] * c.camera[0] + c.camera[1] * c.camera[1] + c.camera[2] * c.camera[2]);
-        EXPECT_EQ(field_margin_units(c.camera, range, c.radius, h) < 0.0, c.inside) << c.camera[0] << " " << c.camera[2];
+        const double range = std::hypot(c.camera[0], c.camera[1], c.camera[2]);
+        EXPECT_EQ(field_margin_units(c.camera, range, c.radius, h) < 0.0, c.inside)
+            << c.camera[0] << " " << c.camera[2];
     }
 }
 

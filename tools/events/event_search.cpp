@@ -214,8 +214,8 @@ std::optional<std::string> check_request(const EventMission& m, const SearchRequ
             return std::string(text);
         }
     }
-    if (r.body_slot < 0 || r.body_slot > n + 1) return std::string("no such body in this mission: " + list_of_bodies(m));
-    if (r.target_slot < 0 || r.target_slot > n + 1) return std::string("no such target in this mission: " + list_of_bodies(m));
+    if (r.body_slot < 0 || r.body_slot > n + 1) return "no such body in this mission: " + list_of_bodies(m);
+    if (r.target_slot < 0 || r.target_slot > n + 1) return "no such target in this mission: " + list_of_bodies(m);
     return std::nullopt;
 }
 
