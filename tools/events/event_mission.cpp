@@ -68,18 +68,20 @@ Snapshot snapshot_at(EventMission& m, double time_s, int32_t pointing_slot) {
     get_body_position(m.ephemeris, spacecraft_identifier, time_s, craft);
     get_body_position(m.ephemeris, earth_identifier, time_s, earth);
     // The Moon is at the origin, so the Earth correction leaves the Earth where its file puts it.
-    double light = telescope ? m.light_time_s : 0.0;
+    // The iteration starts from 0 at every call, so the positions are a
+    // function of time alone (the viewer starts from the previous pass's
+    // value; both end within 2 s of the same light time).
+    double light = 0.0;
     for (;;) {
         get_body_position(m.ephemeris, state.mission.body_number, time_s - light, body);
         s.craft = telescope ? minus(plus(earth, craft), body) : craft;
         if (!telescope) break;
         const float distance = static_cast<float>(length(s.craft));
         const double next = static_cast<double>(distance / light_speed_km_s);
-        const bool settled = std::fabs(next - light) <= light_time_agreement_s;
+        // Settled: the positions just formed (with `light`) stand, as in the viewer.
+        if (std::fabs(next - light) <= light_time_agreement_s) break;
         light = next;
-        if (settled) break;
     }
-    m.light_time_s = light;
 
     if (state.constants.is_comet == 0) {
         for (int32_t i = 1; i <= n; ++i) {

@@ -23,7 +23,6 @@ struct EventMission {
     MissionFrameState frames;    // platform offset, roll star index
     MissionFrame frame;          // last mission frame built
     std::array<Vec3d, max_satellites + 1> satellite_last{};  // kept outside the satellite file's coverage
-    double light_time_s = 0;     // Space Telescope only: last light time
 
     int32_t satellite_count() const { return state.constants.satellite_count; }
     int32_t central_slot() const { return state.constants.satellite_count + 1; }
