@@ -158,7 +158,7 @@ void expect_centre_cross(const Picture& p, const Layout& l, const Colour& colour
     for (int fy = 379; fy <= 389; ++fy) EXPECT_EQ(p.at(l.x(512), l.y(fy)), colour) << "cross at field y " << fy;
 }
 
-const Colour light_green = {85, 255, 85}, cga_white = {255, 255, 255};
+const Colour light_green = {85, 255, 85}, monitor_white = {255, 255, 255};
 
 // Pictures whose status rows are checked cell by cell against their dump,
 // and whose centre cross is checked where the screen transform puts it.
@@ -174,8 +174,8 @@ const HandCheck hand_checks[] = {
     {"v2n_ega_tour", "first.png", "first.txt", &light_green, true},
     {"v2n_ega_tour", "labels1.png", nullptr, &light_green, false},
     {"v2n_ega_help", "page_time.png", "page_time.txt", &light_green, true},
-    {"v2n_cga_observers", "first.png", "first.txt", &cga_white, true},
-    {"v2n_hercules_time", "first.png", "first.txt", &cga_white, true},
+    {"v2n_cga_observers", "first.png", "first.txt", &monitor_white, true},
+    {"v2n_hercules_time", "first.png", "first.txt", &monitor_white, true},
     {"st_hercules_apertures", "first.png", "first.txt", nullptr, false},
     {"gll_ega_clock_cone", "first.png", "first.txt", nullptr, true},
 };
