@@ -97,4 +97,20 @@ CalendarFields seconds_to_calendar(double t) {
 
 void seconds_to_calendar(double t, CalendarFields& fields) { fields = seconds_to_calendar(t); }
 
+int32_t two_digit_year(int32_t year_from_1900) {
+    const int32_t r = year_from_1900 % 100;
+    return r < 0 ? r + 100 : r;
+}
+
+int32_t year_nearest(int32_t two_digits, int32_t around) {
+    if (two_digits < 0 || two_digits > 99) return two_digits;
+    // The latest year ending in the digits that is not after `around`, and
+    // the one a century later; 64-bit so that no `around` can overflow.
+    const int64_t back = (static_cast<int64_t>(around) - two_digits) % 100;
+    const int64_t before = static_cast<int64_t>(around) - (back < 0 ? back + 100 : back);
+    const int64_t after = before + 100;
+    const int64_t nearest = (around - before <= after - around) ? before : after;
+    return narrow(nearest);
+}
+
 }  // namespace skelmar

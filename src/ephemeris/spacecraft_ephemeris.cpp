@@ -13,7 +13,8 @@ namespace skelmar {
 namespace {
 
 std::string calendar_text(double t_et) {
-    const CalendarFields f = seconds_to_calendar(t_et - et_minus_utc(t_et));
+    CalendarFields f = seconds_to_calendar(t_et - et_minus_utc(t_et));
+    f[0] = two_digit_year(f[0]);
     std::string text;
     for (std::size_t i = 0; i < f.size(); ++i) {
         char field[16];

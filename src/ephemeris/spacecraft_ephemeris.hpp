@@ -32,8 +32,9 @@ SpacecraftSpan open_spacecraft_ephemeris(EphemerisState& state, const std::strin
 void load_spacecraft_record(SpacecraftTable& table, const std::string& file_name, const std::vector<uint8_t>& record);
 
 // The span message of a span [start, end] in ephemeris seconds: both ends
-// turned into universal time and calendar fields, each field right-aligned
-// in two characters (wider if it needs more), separated by commas.
+// turned into universal time and calendar fields, the year within its
+// century (2004 is 4), each field right-aligned in two characters (wider if
+// it needs more), separated by commas.
 std::vector<std::string> span_message(double span_start, double span_end);
 
 // Position (km) of the spacecraft at ephemeris time `time`: linear between

@@ -3,7 +3,9 @@
 // Every time inside the program is f64 ephemeris seconds from 1950 January 1,
 // 0 h (Julian date 2433282.5 is second 0). Universal time is shown and typed
 // as six calendar fields: year - 1900 (1989 is 89, 2001 is 101), month 1..12,
-// day, hour, minute, second, on the Gregorian calendar for all dates.
+// day, hour, minute, second, on the Gregorian calendar for all dates. Dates
+// are shown and typed with two columns for the year (see two_digit_year and
+// year_nearest).
 // Universal time of an ephemeris time t is t - et_minus_utc(t); ephemeris
 // time of a universal time u is u + et_minus_utc(u) (the table is looked up at
 // the argument in both directions, so a round trip within a minute of a leap
@@ -36,5 +38,17 @@ void seconds_to_calendar(double t, CalendarFields& fields);
 // 1251172560.0001 s). Out-of-range fields (month 13, day 0) still give a number.
 double calendar_to_seconds(const CalendarFields& fields);
 void calendar_to_seconds(const CalendarFields& fields, double& t);
+
+// The year as the two columns of a date show it: year - 1900 modulo 100
+// (1989 is 89, 2004 is 4, 2100 is 0, 1899 is 99).
+int32_t two_digit_year(int32_t year_from_1900);
+
+// The year (- 1900) that a typed two-digit year of 0 to 99 stands for: of
+// the years ending in those digits, the one nearest the year `around`
+// (- 1900), and of two equally near the earlier. Around 1989 (89), 39 to 99
+// are 1939 to 1999 and 0 to 38 are 2000 to 2038; around 2016 (116), 66 to 99
+// are 1966 to 1999 and 0 to 65 are 2000 to 2065. Any other value is taken
+// as it is (a typed -5 is 1895).
+int32_t year_nearest(int32_t two_digits, int32_t around);
 
 }  // namespace skelmar

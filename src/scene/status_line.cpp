@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "device/graphics_device.hpp"
+#include "ephemeris/time_scales.hpp"
 #include "scene/number_fields.hpp"
 
 namespace skelmar {
@@ -37,7 +38,8 @@ MissionAngles mission_angles_of(const FixedText<4>& mission_code) {
 
 std::string format_top_status_line(const StatusValues& values) {
     std::string s = " UT=";
-    for (const int32_t field : values.ut_fields) s += format_integer(field, 2) + " ";
+    s += format_integer(two_digit_year(values.ut_fields[0]), 2) + " ";
+    for (std::size_t k = 1; k < values.ut_fields.size(); ++k) s += format_integer(values.ut_fields[k], 2) + " ";
     s += "  KM=" + format_fixed(values.range_km, 14, 0);
     s += "   DEG=" + format_fixed(static_cast<double>(values.field_of_view) * status_rad_to_deg, 9, 6);
     return s;

@@ -51,16 +51,27 @@ CommandEnd ask_time_step(CommandCall& call) {
     return CommandEnd::new_picture;
 }
 
+CalendarFields universal_time_of(double ephemeris_time) {
+    return seconds_to_calendar(ephemeris_time - et_minus_utc(ephemeris_time));
+}
+
 // The universal time of an ephemeris time as " yy,mm,dd,hh,mm,ss" (two
-// columns each).
+// columns each, the year within its century).
 std::string shown_universal_time(double ephemeris_time) {
-    const CalendarFields ut = seconds_to_calendar(ephemeris_time - et_minus_utc(ephemeris_time));
+    CalendarFields ut = universal_time_of(ephemeris_time);
+    ut[0] = two_digit_year(ut[0]);
     std::string text;
     for (std::size_t k = 0; k < ut.size(); ++k) {
         if (k > 0) text += ',';
         text += format_integer(ut[k], 2);
     }
     return text;
+}
+
+// Whether the year columns of a typed date line hold anything but blanks.
+bool year_typed(const std::string& line) {
+    const std::string year = line.substr(0, 2);
+    return year.find_first_not_of(' ') != std::string::npos;
 }
 
 CommandEnd ask_date(CommandCall& call) {
@@ -70,9 +81,14 @@ CommandEnd ask_date(CommandCall& call) {
     screen.line("Input time (UT) for program to plot as (blanks required, current time shown):");
     screen.line(shown_universal_time(call.state.time.current_time));
     screen.line("Carriage return does not affect time");
-    const std::optional<CalendarFields> fields = read_date_line(screen.read_line());
+    // A line with blank year columns (a carriage return) keeps the time. A
+    // typed year is taken in the century nearest the current time, so in
+    // 1989 "95" is 1995 and "05" is 2005.
+    const std::string line = screen.read_line();
+    std::optional<CalendarFields> fields = read_date_line(line);
     if (!fields) return call.input_error();
-    if ((*fields)[0] != 0) {
+    if (year_typed(line)) {
+        (*fields)[0] = year_nearest((*fields)[0], universal_time_of(call.state.time.current_time)[0]);
         const double t = calendar_to_seconds(*fields);
         call.state.time.current_time = t + et_minus_utc(t);
     }

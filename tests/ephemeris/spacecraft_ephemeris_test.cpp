@@ -43,10 +43,13 @@ TEST_F(SpacecraftEphemeris, OpeningSetsTheSpanAndTimeAndWritesTheSpanLine) {
               (std::vector<std::string>{"", " The mission spans 89, 8,24,12, 0, 0  to  89, 8,26, 0, 0, 0"}));
 }
 
-TEST(SpanMessage, WidensFieldsThatNeedMoreThanTwoCharacters) {
+// From 2000 on the year keeps its two columns (the year within its century),
+// so the line keeps its layout.
+TEST(SpanMessage, YearWithinItsCenturyKeepsTheLayout) {
     const double u = 1609459200.0 + 3600 * 13 + 60 * 5 + 9;  // UT 2001-01-01 13:05:09
     const double et = u + static_cast<double>(67.184f);
-    EXPECT_EQ(span_message(et, et)[1], " The mission spans 101, 1, 1,13, 5, 9  to  101, 1, 1,13, 5, 9");
+    const double later = et + 7139 * 86400.0;  // UT 2020-07-19 13:05:09 (7139 days on)
+    EXPECT_EQ(span_message(et, later)[1], " The mission spans  1, 1, 1,13, 5, 9  to  20, 7,19,13, 5, 9");
 }
 
 TEST_F(SpacecraftEphemeris, InterpolatesAndExtrapolatesOutsideTheSpan) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace skelmar {
@@ -169,6 +170,88 @@ TEST(EtMinusUtc, RoundTripNearABreakpointShiftsBySecond) {
     const double far = reference_seconds(1980, 3, 1);
     const double et_far = far + et_minus_utc(far);
     EXPECT_EQ(et_far - et_minus_utc(et_far), far);
+}
+
+}  // namespace
+}  // namespace skelmar
+
+namespace skelmar {
+namespace {
+
+// The two year columns of a date, for dates across three centuries: the
+// calendar's year (taken from the standard library's calendar) modulo 100.
+TEST(TwoDigitYear, IsTheCalendarYearWithinItsCentury) {
+    struct Case {
+        int year;
+        unsigned month, day;
+        int32_t shown;
+    };
+    const Case cases[] = {
+        {1899, 12, 31, 99}, {1900, 1, 1, 0},   {1950, 1, 1, 50},  {1989, 8, 25, 89}, {1999, 12, 31, 99},
+        {2000, 1, 1, 0},    {2000, 2, 29, 0},  {2004, 7, 1, 4},   {2016, 7, 5, 16},  {2024, 12, 31, 24},
+        {2099, 12, 31, 99}, {2100, 3, 1, 0},   {2150, 6, 15, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        const CalendarFields f = seconds_to_calendar(reference_seconds(c.year, c.month, c.day, 12));
+        EXPECT_EQ(f[0], c.year - 1900);  // the fields themselves keep the whole year
+        EXPECT_EQ(f[1], static_cast<int32_t>(c.month));
+        EXPECT_EQ(f[2], static_cast<int32_t>(c.day));
+        EXPECT_EQ(two_digit_year(f[0]), c.shown);
+        EXPECT_EQ(two_digit_year(f[0]), static_cast<int32_t>(((c.year % 100) + 100) % 100));
+    }
+}
+
+// A typed two-digit year goes to the nearest year ending in those digits,
+// the earlier of two equally near; worked by hand.
+TEST(YearNearest, TakesTheCenturyNearestTheCurrentYear) {
+    struct Case {
+        int32_t typed, around, year;  // years - 1900
+        const char* why;
+    };
+    const Case cases[] = {
+        {89, 89, 89, "the current year itself"},
+        {95, 89, 95, "1995 is 6 years on; 2095 is 106"},
+        {40, 89, 40, "1940 is 49 years back; 2040 is 51 on"},
+        {39, 89, 39, "1939 and 2039 both 50 years away: the earlier"},
+        {38, 89, 138, "2038 is 49 years on; 1938 is 51 back"},
+        {5, 89, 105, "2005 in a 1989 mission"},
+        {0, 89, 100, "2000 in a 1989 mission"},
+        {16, 116, 116, "2016 itself"},
+        {99, 116, 99, "1999 is 17 years back"},
+        {66, 116, 66, "1966 and 2066 both 50 years away: the earlier"},
+        {65, 116, 165, "2065 is 49 years on"},
+        {0, 100, 100, "2000 around 2000"},
+        {99, 100, 99, "1999 around 2000"},
+        {50, 100, 50, "1950 and 2050 both 50 years away: the earlier"},
+        {1, 199, 201, "2101 around 2099"},
+        {0, 0, 0, "1900 around 1900"},
+        {60, 0, -40, "1860 around 1900"},
+        {-5, 89, -5, "a negative year is taken as it is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(year_nearest(c.typed, c.around), c.year);
+    }
+}
+
+// Second formula over every current year from 1850 to 2250 and every typed
+// year: the result ends in the typed digits, lies within 50 years of the
+// current year, and only a result exactly 50 years away has a twin 100 years
+// later, which is never taken. Every year of the 1900s typed in a mission of
+// the 1900s within 50 years of it comes back as typed.
+TEST(YearNearest, EndsInTheTypedDigitsWithinHalfACentury) {
+    for (int32_t around = -50; around <= 350; ++around) {
+        for (int32_t typed = 0; typed <= 99; ++typed) {
+            const int32_t y = year_nearest(typed, around);
+            ASSERT_EQ(((y % 100) + 100) % 100, typed) << around << " " << typed;
+            ASSERT_LE(std::abs(y - around), 50) << around << " " << typed;
+            ASSERT_FALSE(y - around == 50) << around << " " << typed;  // of a tie the earlier
+            if (around >= 0 && around <= 99 && std::abs(typed - around) < 50) {
+                ASSERT_EQ(y, typed);
+            }
+        }
+    }
 }
 
 }  // namespace

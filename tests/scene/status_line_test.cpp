@@ -2,6 +2,7 @@
 // their rows, colours, blanking and the mission's own angles.
 #include <limits>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,24 @@ TEST(StatusLineText, BothLinesCharacterForCharacter) {
     ASSERT_EQ(want_bottom.size(), 63u);
     EXPECT_EQ(format_top_status_line(known_values()), want_top);
     EXPECT_EQ(format_bottom_status_line(known_values()), want_bottom);
+}
+
+// The year takes its two columns within its century, so the line keeps its
+// width from 2000 on; the fields behind it are the whole year - 1900.
+TEST(StatusLineText, YearWithinItsCentury) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {89, " UT=89  8 25  3 56  0 "}, {99, " UT=99  8 25  3 56  0 "}, {100, " UT= 0  8 25  3 56  0 "},
+        {104, " UT= 4  8 25  3 56  0 "}, {124, " UT=24  8 25  3 56  0 "}, {199, " UT=99  8 25  3 56  0 "},
+        {200, " UT= 0  8 25  3 56  0 "},
+    };
+    for (const auto& [year, want] : cases) {
+        StatusValues v = known_values();
+        v.ut_fields[0] = year;
+        const std::string top = format_top_status_line(v);
+        EXPECT_EQ(top.size(), 57u) << year;
+        EXPECT_EQ(top.substr(0, 22), want) << year;
+        EXPECT_EQ(top.substr(22), want_top.substr(22)) << year;
+    }
 }
 
 TEST(StatusLineText, MissionAngleLeadIns) {
