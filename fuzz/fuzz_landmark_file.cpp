@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     skelmar::FreeFormatInput input("fuzz.lmk", text);
     skelmar::LandmarkTable table;
     try {
-        skelmar::read_landmarks(input, table, circles, mission, constants);
+        skelmar::read_landmarks(input, table, circles, mission.body_number, constants);
     } catch (const skelmar::ProgramStop&) {
     }
     return 0;

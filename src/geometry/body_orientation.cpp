@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/angles.hpp"
 #include "geometry/rotation_model.hpp"
 #include "geometry/toolkit.hpp"
 

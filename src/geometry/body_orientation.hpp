@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "state/program_state.hpp"
 #include "base/vectors.hpp"
+#include "state/body_constants.hpp"
 
 namespace skelmar {
 

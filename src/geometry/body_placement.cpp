@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/angles.hpp"
 #include "geometry/toolkit.hpp"
 
 namespace skelmar {
@@ -26,8 +27,7 @@ double rate_from_period(float period_s) {
 // Radius (km) and rotation rate (rad/s) of every slot that can be ranged:
 // satellites 1..n, the central body n + 1, the spacecraft n + 2 (which turns
 // like the central body).
-void prepare_slots(const ProgramState& state, BodyPlacementState& placement) {
-    const BodyConstants& constants = state.constants;
+void prepare_slots(const BodyConstants& constants, int32_t body_number, BodyPlacementState& placement) {
     const int n = std::clamp(constants.satellite_count, 0, max_satellites);
     for (int k = 1; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -40,7 +40,7 @@ void prepare_slots(const ProgramState& state, BodyPlacementState& placement) {
     placement.rotation_rate_rad_s[central] = rate_from_period(constants.rotation_period);
     placement.body_radius_km[craft] = spacecraft_radius_km;
     placement.rotation_rate_rad_s[craft] = placement.rotation_rate_rad_s[central];
-    placement.last_identifier = state.mission.body_number;
+    placement.last_identifier = body_number;
     placement.prepared = true;
 }
 
@@ -73,19 +73,18 @@ Mat3f uniform_rotation(const Mat3f& pole_matrix, double rate_rad_s, double t_s) 
 // lies more than one radius in front of the observer. Kept bodies get their
 // centre, radius (raised to 1.0, except a comet's nucleus), circle step and
 // the matrices M, P, Q; then all are ranked by range.
-void place_bodies(const ProgramState& state, BodyPlacementState& placement) {
-    if (!placement.prepared) prepare_slots(state, placement);
+void place_bodies(const BodyPlacementInputs& in, BodyPlacementState& placement) {
+    if (!placement.prepared) prepare_slots(in.constants, in.body_number, placement);
 
-    const BodyConstants& constants = state.constants;
-    const Scene& scene = state.scene;
+    const BodyConstants& constants = in.constants;
     const int n = std::clamp(constants.satellite_count, 0, max_satellites);
     const int central = n + 1;
     const int craft = n + 2;
-    const int ranged = std::clamp(scene.ranged_count, 0, std::min(craft, max_drawn_bodies));
+    const int ranged = std::clamp(in.ranged_count, 0, std::min(craft, max_drawn_bodies));
     const int ring_count = std::clamp(constants.ring_count, 0, max_rings);
     const bool comet = constants.is_comet != 0;
-    const double t_s = state.time.current_time;
-    const Mat3f camera = to_f32(scene.camera_matrix);
+    const double t_s = in.current_time;
+    const Mat3f camera = to_f32(in.camera_matrix);
 
     DrawnBodyTable& table = placement.drawn_body_table;
     table.count = 0;
@@ -94,7 +93,7 @@ void place_bodies(const ProgramState& state, BodyPlacementState& placement) {
         const auto slot = static_cast<std::size_t>(k);
         const float radius_km = placement.body_radius_km[slot];
         const auto scale = static_cast<float>(
-            half_window_units / (scene.body_range[slot] * static_cast<double>(scene.half_fov_tan)));
+            half_window_units / (in.body_range[slot] * static_cast<double>(in.half_fov_tan)));
         float a = radius_km * scale;
         float extent = a;
         if (k == central) {
@@ -106,7 +105,7 @@ void place_bodies(const ProgramState& state, BodyPlacementState& placement) {
         // Reject what cannot reach the window, what is behind the observer,
         // and a body whose centre is nearer in depth than its own radius
         // (the observer inside or skimming it).
-        const Vec3d& cam = scene.body_camera[slot];
+        const Vec3d& cam = in.body_camera[slot];
         const double x_units = static_cast<double>(scale) * cam[0];
         const double y_units = static_cast<double>(scale) * cam[1];
         if (std::fabs(x_units) - static_cast<double>(extent) > half_window_units) continue;
@@ -120,27 +119,27 @@ void place_bodies(const ProgramState& state, BodyPlacementState& placement) {
         body.y = static_cast<float>(static_cast<double>(centre_y_units) + y_units);
         body.radius = a;
         body.slot = static_cast<int16_t>(k);
-        body.step = static_cast<int16_t>(circle_step(state.view.resolution_step, a));
-        body.range = scene.body_range[slot];
+        body.step = static_cast<int16_t>(circle_step(in.resolution_step, a));
+        body.range = in.body_range[slot];
         body.range_rank = 0;
 
         int32_t id = placement.last_identifier;
         if (k <= n) {
             id = constants.sat_id[slot];
         } else if (k == central) {
-            id = state.mission.body_number;
+            id = in.body_number;
         }
         placement.last_identifier = id;
 
         BodyOrientation orientation = body_orientation(constants, id, t_s, placement.orientation);
         if (!orientation.model_known) {
             orientation.body_to_inertial =
-                uniform_rotation(scene.pole_matrix, placement.rotation_rate_rad_s[slot], t_s);
+                uniform_rotation(in.pole_matrix, placement.rotation_rate_rad_s[slot], t_s);
         }
         const Mat3f& f = orientation.body_to_inertial;
 
         body.orientation_matrix = mat_mul(camera, f);
-        if (k == state.view.target_slot) placement.target_body_matrix = to_f64(f);
+        if (k == in.target_slot) placement.target_body_matrix = to_f64(f);
 
         body.inverse_ratio_b = 1.0f / orientation.ratio_b;
         body.inverse_ratio_c = 1.0f / orientation.ratio_c;

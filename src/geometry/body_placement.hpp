@@ -11,9 +11,9 @@
 #include <array>
 #include <cstdint>
 
-#include "state/program_state.hpp"
-#include "geometry/body_orientation.hpp"
 #include "base/vectors.hpp"
+#include "geometry/body_orientation.hpp"
+#include "state/body_constants.hpp"
 
 namespace skelmar {
 
@@ -67,15 +67,25 @@ struct BodyPlacementState {
     BodyOrientationState orientation{};
 };
 
-// Places every ranged slot 1..ranged_count of the scene.
-// Inputs (read from state): time.current_time (ephemeris s), scene.camera_matrix
-// (inertial -> camera), scene.pole_matrix (inertial -> central body equator),
-// scene.ranged_count, scene.body_camera[k] (km, camera frame), scene.body_range[k]
-// (km), scene.half_fov_tan, view.target_slot, view.resolution_step (field
-// units), mission.body_number and the body constants.
+// What place_bodies reads; the tables are indexed by slot k (1-based).
+struct BodyPlacementInputs {
+    const BodyConstants& constants;
+    int32_t body_number;                // the central body's number (1..9 a planet, above 14 a comet)
+    double current_time;                // ephemeris seconds from 1950
+    const Mat3d& camera_matrix;         // inertial -> camera
+    const Mat3f& pole_matrix;           // inertial -> central body equator
+    int32_t ranged_count;               // slots 1..ranged_count are ranged
+    const std::array<Vec3d, max_slots + 1>& body_camera;   // [k], km, camera frame
+    const std::array<double, max_slots + 1>& body_range;   // [k], km, observer to body centre
+    float half_fov_tan;                 // tan(field_of_view / 2)
+    int32_t target_slot;                // slot aimed at
+    float resolution_step;              // field units, the scene resolution
+};
+
+// Places every ranged slot 1..ranged_count.
 // Output: placement.drawn_body_table with every matrix, ratio and range rank,
 // and placement.target_body_matrix when the target is drawn.
-void place_bodies(const ProgramState& state, BodyPlacementState& placement);
+void place_bodies(const BodyPlacementInputs& in, BodyPlacementState& placement);
 
 // Gives ranks 1, 2, ... to entries 1..count in order of increasing range;
 // of two equal ranges the entry later in the table is ranked nearer.

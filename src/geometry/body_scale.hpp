@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "state/program_state.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 
@@ -12,9 +12,6 @@ namespace skelmar {
 // The scale divides by the range, not by the depth, so a body's apparent
 // size does not change as it moves across the field.
 double body_scale(double body_range_km, float half_fov_tan);
-
-// The same for ranged slot k of the scene (body_range[k], half_fov_tan).
-double body_scale(const Scene& scene, int32_t k);
 
 struct FieldPoint {
     float x = 0;  // field units, right

@@ -4,19 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/toolkit.hpp"
+
 namespace skelmar {
 namespace {
-
-template <typename Real>
-Real length_of(const std::array<Real, 3>& v) {
-    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-}
 
 template <typename Real>
 bool nearly_parallel_impl(const std::array<Real, 3>& a, const std::array<Real, 3>& b, Real limit) {
     const std::array<Real, 3> c{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
     // Written so that a NaN anywhere counts as parallel (the comparison fails).
-    return !(length_of(c) > limit * length_of(a) * length_of(b));
+    return !(norm(c) > limit * norm(a) * norm(b));
 }
 
 template <typename Real>
@@ -49,9 +46,9 @@ bool all_finite(const Mat3d& m) {
 }
 
 Vec3d unit_or_previous(const Vec3d& v, const Vec3d& previous) {
-    const double r = length_of(v);
+    const double r = norm(v);
     if (all_finite(v) && r > 0.0 && std::isfinite(r)) return {v[0] / r, v[1] / r, v[2] / r};
-    const double p = length_of(previous);
+    const double p = norm(previous);
     if (all_finite(previous) && p > 0.0 && std::isfinite(p)) return {previous[0] / p, previous[1] / p, previous[2] / p};
     return {0.0, 0.0, 1.0};
 }

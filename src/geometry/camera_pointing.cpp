@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/angles.hpp"
 #include "geometry/camera_guards.hpp"
 #include "geometry/toolkit.hpp"
 
@@ -23,24 +24,17 @@ Vec3d pointing_from_angles(const Mat3d& reference_frame, double azimuth, double 
     return mat_t_vec(reference_frame, u);
 }
 
-void apply_requested_position(ProgramState& state) {
-    ViewSettings& view = state.view;
-    if (view.requested_ra == 0.0 && view.requested_dec == 0.0) return;
-    const Scene& scene = state.scene;
-    const PointingOffsets o = offsets_to_sky_position(scene.reference_frame, scene.point_azimuth,
-                                                      scene.point_polar, view.requested_ra, view.requested_dec);
-    view.requested_ra = 0.0;
-    view.requested_dec = 0.0;
-    view.offset_ra = o.offset_ra;
-    view.offset_colat = o.offset_colat;
+Vec3d pointing_at_target(const Vec3d& offset_km, double range_km, const Vec3d& previous_pointing) {
+    if (range_km > 0.0 && std::isfinite(range_km))
+        return {offset_km[0] / range_km, offset_km[1] / range_km, offset_km[2] / range_km};
+    // No direction to the target from its own centre: the boresight stays.
+    return unit_or_previous(Vec3d{}, previous_pointing);
 }
 
-void update_shown_position(ProgramState& state) {
-    Scene& scene = state.scene;
-    double ra = std::atan2(scene.pointing[1], scene.pointing[0]);
+SkyPosition shown_position(const Vec3d& pointing) {
+    double ra = std::atan2(pointing[1], pointing[0]);
     if (ra < 0.0) ra += two_pi;
-    scene.shown_ra = ra;
-    scene.shown_dec = clamped_asin(scene.pointing[2]);
+    return {ra, clamped_asin(pointing[2])};
 }
 
 }  // namespace skelmar

@@ -2,7 +2,7 @@
 // turned into pointing offsets, and the right ascension and declination shown.
 #pragma once
 
-#include "state/program_state.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 
@@ -23,13 +23,19 @@ PointingOffsets offsets_to_sky_position(const Mat3d& reference_frame, double poi
 // frame: transpose(B) (cos a sin p, sin a sin p, cos p).
 Vec3d pointing_from_angles(const Mat3d& reference_frame, double azimuth, double polar);
 
-// If a sky position was typed (requested_ra, requested_dec not both 0):
-// replaces offset_ra and offset_colat by the offsets that carry the current
-// boresight there (in the current reference_frame) and clears the request.
-// A request of exactly 0, 0 cannot be told from none and is ignored.
-void apply_requested_position(ProgramState& state);
+// Unit boresight (inertial) on a target at offset_km (observer to target,
+// km) and range_km (its length): offset / range. An observer at the target's
+// centre (range 0, or a range that is not finite) has no direction to it:
+// the previous boresight stays (see unit_or_previous).
+Vec3d pointing_at_target(const Vec3d& offset_km, double range_km, const Vec3d& previous_pointing);
 
-// shown_ra (0..2 pi) and shown_dec (rad) of the unit boresight pointing.
-void update_shown_position(ProgramState& state);
+struct SkyPosition {
+    double ra = 0;   // rad, 0..2 pi
+    double dec = 0;  // rad, -pi/2..pi/2
+};
+
+// Right ascension and declination (B1950) of the unit boresight pointing
+// (inertial); the inverse sine takes its argument clamped to [-1, 1].
+SkyPosition shown_position(const Vec3d& pointing);
 
 }  // namespace skelmar

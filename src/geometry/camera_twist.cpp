@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/angles.hpp"
 #include "geometry/toolkit.hpp"
 
 namespace skelmar {
@@ -42,13 +43,6 @@ CameraTwist camera_twist(const Mat3d& pointing_matrix, double shown_dec, int32_t
     out.screen_rotation = {static_cast<float>(t(1, 1)), static_cast<float>(t(1, 2)), static_cast<float>(t(2, 1)),
                            static_cast<float>(t(2, 2))};
     return out;
-}
-
-void update_camera_matrix(ProgramState& state) {
-    const CameraTwist twist = camera_twist(state.scene.pointing_matrix, state.scene.shown_dec, state.view.north_up,
-                                           state.view.field_rotation, state.default_twist);
-    state.scene.camera_matrix = twist.camera_matrix;
-    state.scene.screen_rotation = twist.screen_rotation;
 }
 
 }  // namespace skelmar

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "state/program_state.hpp"
+#include "base/vectors.hpp"
 
 namespace skelmar {
 
@@ -33,9 +33,5 @@ struct CameraTwist {
 // 64-bit matrix, so screen_rotation holds T's elements exactly.
 CameraTwist camera_twist(const Mat3d& pointing_matrix, double shown_dec, int32_t north_up, float field_rotation,
                          float default_twist);
-
-// camera_matrix and screen_rotation from pointing_matrix, shown_dec,
-// north_up, field_rotation and the default twist of the state.
-void update_camera_matrix(ProgramState& state);
 
 }  // namespace skelmar

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "state/program_state.hpp"
+#include "base/angles.hpp"
 
 namespace skelmar {
 

@@ -10,11 +10,12 @@ constexpr double km_per_au = 149600000.0;  // astronomical unit, km (rounded IAU
 constexpr double seconds_per_day = 86400.0;
 }  // namespace
 
-CometFactors comet_factors(double body_sun_distance_km, double current_time, const BodyConstants& constants) {
+CometFactors comet_factors(double body_sun_distance_km, double current_time, const std::array<float, 2>& comet_scale,
+                           double comet_epoch) {
     CometFactors f;
     const float r_au = static_cast<float>(body_sun_distance_km / km_per_au);
     f.comet_size_factor = 1.0f / r_au;
-    const float t_days = static_cast<float>((current_time - constants.comet_epoch) / seconds_per_day);
+    const float t_days = static_cast<float>((current_time - comet_epoch) / seconds_per_day);
     float a = 0, c = 0;
     if (t_days < -3.0f) {
         a = 0.1f;
@@ -28,8 +29,8 @@ CometFactors comet_factors(double body_sun_distance_km, double current_time, con
     }
     const float w = 2.5f * (c - r_au);
     const float g = a * std::exp(-(w * w));
-    f.tail_spread = ((constants.comet_scale[0] - 1.0f) * g + 1.0f) * f.comet_size_factor;
-    f.tail_length = constants.comet_scale[1] * g;
+    f.tail_spread = ((comet_scale[0] - 1.0f) * g + 1.0f) * f.comet_size_factor;
+    f.tail_length = comet_scale[1] * g;
     return f;
 }
 

@@ -2,7 +2,7 @@
 // and the time from the comet's epoch.
 #pragma once
 
-#include "state/program_state.hpp"
+#include <array>
 
 namespace skelmar {
 
@@ -12,12 +12,13 @@ struct CometFactors {
     float tail_length = 0;        // L: depth of a tail stroke's far end towards the night side, body radii
 };
 
-// body_sun_distance_km: central body to Sun, km. current_time: ephemeris
-// seconds from 1950. Uses comet_scale (the two lengths / radius_a) and
-// comet_epoch of the constants. The activity g = A exp(-(2.5 (C - r))^2)
-// peaks at r = C au; A and C move linearly from (0.1, 0.9) three days before
+// body_sun_distance_km: central body to Sun, km. current_time, comet_epoch:
+// ephemeris seconds from 1950. comet_scale: the comet's two lengths over its
+// radius (as the constants file gives them). The activity
+// g = A exp(-(2.5 (C - r))^2) peaks at r = C au; A and C move linearly from (0.1, 0.9) three days before
 // the epoch to (1.0, 1.1) three days after it and are held beyond.
 // A distance of 0 gives an infinite size factor (the comet is at the Sun).
-CometFactors comet_factors(double body_sun_distance_km, double current_time, const BodyConstants& constants);
+CometFactors comet_factors(double body_sun_distance_km, double current_time, const std::array<float, 2>& comet_scale,
+                           double comet_epoch);
 
 }  // namespace skelmar

@@ -55,7 +55,7 @@ char require_mark(FreeFormatInput& input, int32_t record) {
 }  // namespace
 
 void read_landmarks(FreeFormatInput& input, LandmarkTable& table, const CircleTables& circles,
-                    const MissionSetup& mission, const BodyConstants& constants) {
+                    int32_t body_number, const BodyConstants& constants) {
     for (int32_t record = 1;; ++record) {
         input.start_next_line();
         const ReadResult<int32_t> id = input.read_integer();
@@ -72,14 +72,14 @@ void read_landmarks(FreeFormatInput& input, LandmarkTable& table, const CircleTa
         r.mark = require_mark(input, record);
         r.longitude_deg = require_real(input, record, "longitude");
         r.radius_km = require_real(input, record, "radius");
-        add_landmark_record(table, circles, r, mission, constants);
+        add_landmark_record(table, circles, r, body_number, constants);
     }
 }
 
 void read_landmark_file(const std::string& file_name, LandmarkTable& table, const CircleTables& circles,
-                        const MissionSetup& mission, const BodyConstants& constants) {
+                        int32_t body_number, const BodyConstants& constants) {
     FreeFormatInput input = FreeFormatInput::open(file_name);
-    read_landmarks(input, table, circles, mission, constants);
+    read_landmarks(input, table, circles, body_number, constants);
 }
 
 }  // namespace skelmar

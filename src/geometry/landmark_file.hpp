@@ -10,26 +10,28 @@
 // skipped silently.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "state/program_state.hpp"
+#include "state/body_constants.hpp"
 #include "files/free_format_input.hpp"
 #include "geometry/circle_tables.hpp"
 #include "geometry/landmark_table.hpp"
 
 namespace skelmar {
 
-// Reads every record of `input` into `table`. A record that is cut short by
+// Reads every record of `input` into `table` for the central body numbered
+// body_number and the satellites of `constants`. A record that is cut short by
 // the end of the file, holds a value of the wrong kind (a letter where a
 // number belongs, a mark that is not one letter, a landmark number outside
 // 0 to 32767) ends the program with one line naming the file and the
 // record (ProgramStop).
 void read_landmarks(FreeFormatInput& input, LandmarkTable& table, const CircleTables& circles,
-                    const MissionSetup& mission, const BodyConstants& constants);
+                    int32_t body_number, const BodyConstants& constants);
 
 // Opens file_name (a missing file stops the program with the common "File
 // not found" lines) and reads it with read_landmarks.
 void read_landmark_file(const std::string& file_name, LandmarkTable& table, const CircleTables& circles,
-                        const MissionSetup& mission, const BodyConstants& constants);
+                        int32_t body_number, const BodyConstants& constants);
 
 }  // namespace skelmar

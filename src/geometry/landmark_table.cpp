@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/angles.hpp"
 #include "geometry/toolkit.hpp"
 
 namespace skelmar {
@@ -26,7 +27,7 @@ std::array<Vec3f, landmark_circle_points> landmark_circle(const CircleTables& ci
     if (std::fabs(latitude_deg) < latitude_limit_deg) {
         const float cp = std::cos(phi);
         Vec3f u = {cp * std::cos(lambda), cp * std::sin(lambda) / ratio_b, std::sin(phi) / ratio_c};
-        const float len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+        const float len = norm(u);
         u = {u[0] / len, u[1] / len, u[2] / len};
         const float phi_c = std::asin(std::clamp(u[2], -1.0f, 1.0f));
         // Rounding can carry the cosine ratio just past 1; clamp it so the
@@ -60,7 +61,7 @@ std::array<Vec3f, landmark_circle_points> landmark_circle(const CircleTables& ci
 }
 
 bool add_landmark_record(LandmarkTable& table, const CircleTables& circles, const LandmarkRecord& record,
-                         const MissionSetup& mission, const BodyConstants& constants) {
+                         int32_t body_number, const BodyConstants& constants) {
     const int32_t n = constants.satellite_count;
     int32_t slot = 0;
     for (int32_t i = 1; i <= n && i <= max_satellites; ++i) {
@@ -71,12 +72,12 @@ bool add_landmark_record(LandmarkTable& table, const CircleTables& circles, cons
     }
     float ratio_b = 0, ratio_c = 0, body_radius = 0;
     if (slot != 0) {
-        const int32_t k = record.body_id - 100 * mission.body_number;  // satellite number
+        const int32_t k = record.body_id - 100 * body_number;  // satellite number
         if (k < 1 || k > max_satellites) return false;
         ratio_b = constants.sat_ratio_b[static_cast<std::size_t>(k)];
         ratio_c = constants.sat_ratio_c[static_cast<std::size_t>(k)];
         body_radius = constants.sat_radius_a[static_cast<std::size_t>(slot)];
-    } else if (record.body_id == mission.body_number) {
+    } else if (record.body_id == body_number) {
         slot = n + 1;
         ratio_b = constants.axis_ratio_b;
         ratio_c = constants.axis_ratio_c;

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "state/program_state.hpp"
-#include "geometry/circle_tables.hpp"
 #include "base/vectors.hpp"
+#include "geometry/circle_tables.hpp"
+#include "state/body_constants.hpp"
 
 namespace skelmar {
 
@@ -52,9 +52,10 @@ std::array<Vec3f, landmark_circle_points> landmark_circle(const CircleTables& ci
 
 // Files one record: finds the slot (the first satellite whose sat_id is the
 // record's identifier, else the central body n + 1 when the identifier is
-// the body number), and adds the landmark unless the slot already holds
-// nine. Returns false when the record was skipped (another body, or full).
+// body_number, the central body's number), and adds the landmark unless the
+// slot already holds nine. Returns false when the record was skipped
+// (another body, or full).
 bool add_landmark_record(LandmarkTable& table, const CircleTables& circles, const LandmarkRecord& record,
-                         const MissionSetup& mission, const BodyConstants& constants);
+                         int32_t body_number, const BodyConstants& constants);
 
 }  // namespace skelmar

@@ -21,9 +21,6 @@ Vec3f narrowed(const Vec3d& v) {
     return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
 }
 
-float dot(const Vec3f& a, const Vec3f& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-float length(const Vec3f& a) { return std::sqrt(dot(a, a)); }
-
 Mat3f rows_to_matrix(const Vec3f& x, const Vec3f& y, const Vec3f& z) {
     Mat3f m;
     for (int j = 1; j <= 3; ++j) {
@@ -45,14 +42,14 @@ SpaceTelescopeAngles space_telescope_angles(const Vec3d& craft_geocentric, const
     const Vec3f earth = narrowed(earth_position);
 
     // 1. Sun-to-Earth direction and the Sun's zenith angle.
-    const float earth_distance = length(earth);
+    const float earth_distance = norm(earth);
     const Vec3f e{earth[0] / earth_distance, earth[1] / earth_distance, earth[2] / earth_distance};
     out.sun_zenith_angle = clamped_acos(dot(narrowed(earth_direction), e)) / deg_to_rad_f32;
 
     // 2. Zenith U at the telescope, and the frame U, N, A with N towards the
     //    boresight across the horizon.
     const Vec3f p = narrowed(craft_geocentric);
-    const float r = length(p);
+    const float r = norm(p);
     Vec3f u{0.0f, 0.0f, 1.0f};  // at the Earth's centre there is no zenith
     if (r > 0.0f && std::isfinite(r)) u = {p[0] / r, p[1] / r, p[2] / r};
     const Vec3f a = unit_normal(u, nearly_parallel(u, b) ? substitute_axis(u) : b);
@@ -73,23 +70,13 @@ SpaceTelescopeAngles space_telescope_angles(const Vec3d& craft_geocentric, const
     // 5. The Moon direction from the telescope.
     const Vec3f moon = narrowed(moon_position);
     Vec3f md{moon_factor * moon[0] - p[0], moon_factor * moon[1] - p[1], moon_factor * moon[2] - p[2]};
-    const float md_length = length(md);
+    const float md_length = norm(md);
     if (md_length > 0.0f && std::isfinite(md_length))
         md = {md[0] / md_length, md[1] / md_length, md[2] / md_length};
     else
         md = {-u[0], -u[1], -u[2]};
     out.moon_angle = clamped_acos(dot(b, md)) / deg_to_rad_f32;
     return out;
-}
-
-void update_space_telescope_angles(ProgramState& state) {
-    Scene& scene = state.scene;
-    const SpaceTelescopeAngles a = space_telescope_angles(scene.craft_geocentric, scene.pointing, scene.earth_position,
-                                                          scene.earth_direction, scene.moon_position);
-    scene.sun_zenith_angle = a.sun_zenith_angle;
-    scene.earth_limb_angle = a.earth_limb_angle;
-    scene.limb_lit = a.limb_lit;
-    scene.moon_angle = a.moon_angle;
 }
 
 }  // namespace skelmar

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "state/program_state.hpp"
 #include "base/vectors.hpp"
 
 namespace skelmar {
@@ -36,10 +35,5 @@ inline constexpr float earth_radius_km = 6378.0f;
 SpaceTelescopeAngles space_telescope_angles(const Vec3d& craft_geocentric, const Vec3d& pointing,
                                             const Vec3d& earth_position, const Vec3d& earth_direction,
                                             const Vec3d& moon_position);
-
-// The four quantities of the scene from craft_geocentric, pointing,
-// earth_position, earth_direction and moon_position (the main cycle calls
-// this for mission "st" while the observer is on the spacecraft).
-void update_space_telescope_angles(ProgramState& state);
 
 }  // namespace skelmar

@@ -5,7 +5,7 @@
 
 namespace skelmar {
 
-SunDisc update_sun_disc(const Vec3d& sun_camera_km, double sun_distance_km, float half_fov_tan) {
+SunDisc place_sun_disc(const Vec3d& sun_camera_km, double sun_distance_km, float half_fov_tan) {
     const double s = 350.0 / (static_cast<double>(half_fov_tan) * sun_distance_km);
     const auto x = static_cast<float>(s * sun_camera_km[0]);
     const auto y = static_cast<float>(s * sun_camera_km[1]);
@@ -18,11 +18,6 @@ SunDisc update_sun_disc(const Vec3d& sun_camera_km, double sun_distance_km, floa
     disc.y = y + 384.0f;
     disc.radius = r;
     return disc;
-}
-
-void update_sun_disc(ProgramState& state) {
-    Scene& scene = state.scene;
-    scene.sun_disc = update_sun_disc(scene.sun_camera, scene.sun_distance, scene.half_fov_tan);
 }
 
 }  // namespace skelmar

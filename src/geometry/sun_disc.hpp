@@ -1,7 +1,8 @@
 // The Sun disc on the picture.
 #pragma once
 
-#include "state/program_state.hpp"
+#include "base/vectors.hpp"
+#include "state/sun_disc.hpp"
 
 namespace skelmar {
 
@@ -15,9 +16,6 @@ inline constexpr double solar_radius_km = 696000.0;
 // (drawn = 0) when the disc lies wholly outside the window by more than its
 // radius (|x| - r > 350 or |y| - r > 350) or the Sun is behind the observer
 // (camera z below -1 km).
-SunDisc update_sun_disc(const Vec3d& sun_camera_km, double sun_distance_km, float half_fov_tan);
-
-// sun_disc of the scene from its sun_camera, sun_distance and half_fov_tan.
-void update_sun_disc(ProgramState& state);
+SunDisc place_sun_disc(const Vec3d& sun_camera_km, double sun_distance_km, float half_fov_tan);
 
 }  // namespace skelmar

@@ -68,6 +68,12 @@ std::array<Real, 3> mat_vec_impl(const Mat3<Real>& a, const std::array<Real, 3>&
 
 }  // namespace
 
+float dot(const Vec3f& a, const Vec3f& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double dot(const Vec3d& a, const Vec3d& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+float norm(const Vec3f& v) { return std::sqrt(dot(v, v)); }
+double norm(const Vec3d& v) { return std::sqrt(dot(v, v)); }
+
 Vec3f unit_normal(const Vec3f& a, const Vec3f& b) { return unit_normal_impl(a, b); }
 Vec3d unit_normal(const Vec3d& a, const Vec3d& b) { return unit_normal_impl(a, b); }
 

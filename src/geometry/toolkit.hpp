@@ -15,6 +15,15 @@
 
 namespace skelmar {
 
+// Scalar product a1 b1 + a2 b2 + a3 b3, summed in that order in the width
+// of the operands.
+float dot(const Vec3f& a, const Vec3f& b);
+double dot(const Vec3d& a, const Vec3d& b);
+
+// Length sqrt(dot(v, v)) in the width of v.
+float norm(const Vec3f& v);
+double norm(const Vec3d& v);
+
 // Unit normal (a x b) / |a x b|. Undefined (division by zero) for parallel
 // vectors: callers pass non-parallel vectors or guard first.
 Vec3f unit_normal(const Vec3f& a, const Vec3f& b);

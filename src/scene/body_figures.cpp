@@ -1,7 +1,7 @@
 // Grids, terminators, sub-solar marks, landmarks and rings of the bodies in view.
 #include "scene/body_figures.hpp"
 
-#include "scene/body_figures_pen.hpp"
+#include "scene/figure_stroke.hpp"
 #include "scene/landmark_figures.hpp"
 #include "geometry/landmark_file.hpp"
 #include "scene/ring_figures.hpp"
@@ -45,7 +45,8 @@ Mat3f to_f32(const Mat3d& m) {
 void draw_row(const ProgramState& state, const OneBodyFigure& body, const CircleTables& circles, int row,
               bool sun_row, int16_t colour, float point_scale, FigureOutput out,
               KeptPoints* kept) {
-    FigurePen pen(out.list, out.clipper, state.display.screen_transform);
+    ScenePen scene_pen{out.list, out.clipper, out.font, state.display};
+    FigureStroke pen(scene_pen);
     pen.start(colour);
     const int32_t s = body.step < 1 ? 1 : body.step;
     const int32_t samples = (180 + s) / s;
@@ -78,7 +79,8 @@ void draw_row(const ProgramState& state, const OneBodyFigure& body, const Circle
 void draw_hatching(const ProgramState& state, const OneBodyFigure& body, const CircleTables& circles, int row,
                    const KeptPoints& kept, bool comet_tail, const CometFactors& comet,
                    FigureOutput out) {
-    FigurePen pen(out.list, out.clipper, state.display.screen_transform);
+    ScenePen scene_pen{out.list, out.clipper, out.font, state.display};
+    FigureStroke pen(scene_pen);
     for (int32_t i = 0; i < kept.count; ++i) {
         const TerminatorPoint& k = kept.point[static_cast<std::size_t>(i)];
         const Vec3f& c = circles.point(row, k.index);
@@ -98,8 +100,8 @@ void prepare_body_figures(const ProgramState& state, BodyFiguresState& figures) 
     figures.circles = build_circle_tables();
     figures.sun_symbol = sun_symbol_directions();
     figures.landmarks = LandmarkTable{};
-    read_landmark_file(state.mission.landmark_file.trimmed(), figures.landmarks, figures.circles, state.mission,
-                       state.constants);
+    read_landmark_file(state.mission.landmark_file.trimmed(), figures.landmarks, figures.circles,
+                       state.mission.body_number, state.constants);
     figures.prepared = true;
 }
 
@@ -110,7 +112,8 @@ void draw_one_body(const ProgramState& state, const OneBodyFigure& body, BodyFig
     const bool central = body.slot == constants.satellite_count + 1;
     const bool comet_nucleus = constants.is_comet == 1 && central;
     if (constants.is_comet == 1) {
-        figures.comet = comet_factors(state.scene.body_sun_distance, state.time.current_time, constants);
+        figures.comet = comet_factors(state.scene.body_sun_distance, state.time.current_time, constants.comet_scale,
+                                      constants.comet_epoch);
     }
     const float point_scale = comet_nucleus ? figures.comet.comet_size_factor : 1.0f;
 

@@ -1,7 +1,7 @@
 // Drawing the landmarks of one body.
 #include "scene/landmark_figures.hpp"
 
-#include "scene/body_figures_pen.hpp"
+#include "scene/figure_stroke.hpp"
 #include "geometry/toolkit.hpp"
 #include "scene/number_label.hpp"
 
@@ -11,7 +11,8 @@ void draw_landmarks(const ProgramState& state, const OneBodyFigure& body, const 
                     float point_scale, FigureOutput out) {
     const auto slot = static_cast<std::size_t>(body.slot);
     if (slot >= landmarks.count.size()) return;
-    FigurePen pen(out.list, out.clipper, state.display.screen_transform);
+    ScenePen scene_pen{out.list, out.clipper, out.font, state.display};
+    FigureStroke pen(scene_pen);
     for (int32_t m = 0; m < landmarks.count[slot]; ++m) {
         const Landmark& mark = landmarks.marks[slot][static_cast<std::size_t>(m)];
         pen.start(landmark_colour);

@@ -1,7 +1,7 @@
 // Drawing the rings of the central body.
 #include "scene/ring_figures.hpp"
 
-#include "scene/body_figures_pen.hpp"
+#include "scene/figure_stroke.hpp"
 #include "geometry/toolkit.hpp"
 
 namespace skelmar {
@@ -9,7 +9,8 @@ namespace skelmar {
 void draw_rings(const ProgramState& state, const OneBodyFigure& body, const CircleTables& circles,
                 int32_t ring_step, FigureOutput out) {
     if (ring_step < 1) ring_step = 1;
-    FigurePen pen(out.list, out.clipper, state.display.screen_transform);
+    ScenePen scene_pen{out.list, out.clipper, out.font, state.display};
+    FigureStroke pen(scene_pen);
     const int32_t rings = state.constants.ring_count < max_rings ? state.constants.ring_count : max_rings;
     const int32_t samples = 360 / ring_step + 1;
     for (int32_t j = 1; j <= rings; ++j) {

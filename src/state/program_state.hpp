@@ -25,13 +25,11 @@
 #include "base/body_ids.hpp"
 #include "base/fixed_text.hpp"
 #include "base/vectors.hpp"
+#include "state/body_constants.hpp"
 #include "state/frame_boxes.hpp"
+#include "state/sun_disc.hpp"
 
 namespace skelmar {
-
-inline constexpr int max_satellites = 20;
-inline constexpr int max_rings = 15;
-inline constexpr int max_slots = 23;  // n + 3 with n at most 20
 
 // Filled by the control file at start-up; never changed afterwards.
 struct MissionSetup {
@@ -47,26 +45,6 @@ struct MissionSetup {
 
     // Identifier of the central body's centre: 100 x body number + 99.
     int32_t central_body_id() const { return 100 * body_number + 99; }
-};
-
-// Filled at start-up from the constants file and the satellite ephemeris.
-struct BodyConstants {
-    float pole_ra = 0, pole_dec = 0;          // rad
-    float radius_a = 0;                       // km
-    float axis_ratio_b = 0, axis_ratio_c = 0; // b / a, c / a
-    float rotation_period = 0;
-    int32_t ring_count = 0;                                  // 0..15
-    std::array<float, max_rings + 1> ring_radius{};          // [1..15], body radii
-    int32_t satellite_count = 0;                             // n, 0..20
-    std::array<float, max_satellites + 1> sat_radius_a{};    // [i], km
-    std::array<float, max_satellites + 1> sat_ratio_b{};     // [k]
-    std::array<float, max_satellites + 1> sat_ratio_c{};     // [k]
-    std::array<float, max_satellites + 1> sat_period{};      // [i]
-    std::array<int32_t, max_satellites + 1> sat_id{};        // [i], 100 x body + k
-    std::array<int32_t, max_satellites + 1> sat_file_id{};   // [i], as listed by the satellite file
-    int32_t is_comet = 0;
-    std::array<float, 2> comet_scale{};  // two lengths / radius_a
-    double comet_epoch = 0;              // ephemeris seconds
 };
 
 // The user-changeable settings.
@@ -106,12 +84,6 @@ struct TimeState {
     bool started = false;
 };
 
-// The Sun's place on the picture.
-struct SunDisc {
-    int32_t drawn = 0;
-    float x = 0, y = 0, radius = 0;  // field units
-};
-
 // Recomputed by the main cycle.
 struct Scene {
     Vec3d body_position{};     // heliocentric, km
@@ -120,10 +92,9 @@ struct Scene {
     Vec3d sun_position{};
     Vec3d craft_state{};
     Vec3d craft_geocentric{};
-    // Planet-centred positions by slot (only the first three components are
-    // used): 1..n satellites, n + 1 the central body, n + 2 the spacecraft,
-    // n + 3 the external observer point.
-    std::array<std::array<double, 6>, max_slots + 1> body_table{};
+    // Planet-centred positions by slot, km: 1..n satellites, n + 1 the
+    // central body, n + 2 the spacecraft, n + 3 the external observer point.
+    std::array<Vec3d, max_slots + 1> body_table{};
     Vec3d observer_position{};
     int32_t ranged_count = 0;
     std::array<double, max_slots + 1> body_range{};   // [k], km
@@ -156,6 +127,10 @@ struct Scene {
     float moon_angle = 0;            // deg
     Mat3d subsolar_matrix{};         // camera frame from the sub-solar frame
     FrameBoxes frame_boxes{};        // the three camera frame squares for field_of_view
+
+    // Slot k (1..n + 3) of body_table.
+    Vec3d& body_slot(int32_t k) { return body_table[static_cast<std::size_t>(k)]; }
+    const Vec3d& body_slot(int32_t k) const { return body_table[static_cast<std::size_t>(k)]; }
 };
 
 // Pixels per field unit and offsets; pixel x = NINT(X scale_x) - offset_x,

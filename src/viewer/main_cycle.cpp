@@ -2,40 +2,18 @@
 
 #include <cmath>
 
-#include "geometry/mission_frame_camera.hpp"
-#include "viewer/program.hpp"
-#include "geometry/space_telescope_angles.hpp"
 #include "device/keyboard_input.hpp"
 #include "ephemeris/body_position.hpp"
-#include "ephemeris/time_scales.hpp"
-#include "geometry/camera_coordinates.hpp"
-#include "geometry/camera_guards.hpp"
-#include "geometry/camera_observer.hpp"
-#include "geometry/camera_pointing.hpp"
-#include "geometry/camera_twist.hpp"
-#include "geometry/frame_boxes.hpp"
-#include "geometry/sun_disc.hpp"
 #include "geometry/sun_frame.hpp"
-#include "geometry/toolkit.hpp"
 #include "scene/status_line.hpp"
 #include "ui/help_mode.hpp"
 #include "ui/status_screen.hpp"
+#include "viewer/cycle_stages.hpp"
+#include "viewer/program.hpp"
 
 namespace skelmar {
 
 namespace {
-
-Vec3d slot_vector(const Scene& scene, int32_t k) {
-    const auto& s = scene.body_table[static_cast<std::size_t>(k)];
-    return {s[0], s[1], s[2]};
-}
-
-void set_slot(Scene& scene, int32_t k, const Vec3d& v) {
-    auto& s = scene.body_table[static_cast<std::size_t>(k)];
-    s[0] = v[0];
-    s[1] = v[1];
-    s[2] = v[2];
-}
 
 // The ephemeris stage: the positions at current_time (the central body and the
 // satellites at the retarded time), planet-centred in the body table.
@@ -61,113 +39,23 @@ void evaluate_ephemerides(Program& program) {
     for (std::size_t i = 0; i < 3; ++i) scene.earth_position[i] -= scene.moon_position[i] / earth_moon_mass_ratio;
 
     get_body_position(eph, spacecraft_id, time.current_time, scene.craft_state);
+    Vec3d& craft = scene.body_slot(n + 2);
     if (state.mission.mission_code == "st") {
         // The telescope's ephemeris is geocentric: carried to the central body.
         scene.craft_geocentric = scene.craft_state;
-        Vec3d v{};
         for (std::size_t i = 0; i < 3; ++i)
-            v[i] = scene.earth_position[i] + scene.craft_state[i] - scene.body_position[i];
-        set_slot(scene, n + 2, v);
+            craft[i] = scene.earth_position[i] + scene.craft_state[i] - scene.body_position[i];
     } else {
-        set_slot(scene, n + 2, scene.craft_state);
+        craft = scene.craft_state;
     }
 
     if (state.constants.is_comet == 0) {
-        for (int32_t i = 1; i <= n; ++i) {
-            // Outside the satellite file's coverage the slot keeps its last place.
-            Vec3d p = slot_vector(scene, i);
-            get_body_position(eph, state.constants.sat_file_id[static_cast<std::size_t>(i)], time.retarded_time, p);
-            set_slot(scene, i, p);
-        }
+        // Outside the satellite file's coverage a slot keeps its last place.
+        for (int32_t i = 1; i <= n; ++i)
+            get_body_position(eph, state.constants.sat_file_id[static_cast<std::size_t>(i)], time.retarded_time,
+                              scene.body_slot(i));
     }
-    if (state.view.observer_mode == 0) update_roll_star(state, program.frames);
-}
-
-bool external_point_unchanged(const ProgramState& state) {
-    return state.view.external_distance == state.copies.external_distance &&
-           state.view.external_latitude == state.copies.external_latitude &&
-           state.view.external_longitude == state.copies.external_longitude;
-}
-
-// The external point, the observer and the ranges, up to the light-time test: returns true when the light time moved
-// by more than 2 s and the ephemerides must be evaluated again.
-bool place_observer_and_range(Program& program) {
-    ProgramState& state = program.state;
-    Scene& scene = state.scene;
-    ++program.cycle_counts.observer;
-
-    if (!external_point_unchanged(state)) {
-        state.copies.external_distance = state.view.external_distance;
-        state.copies.external_latitude = state.view.external_latitude;
-        state.copies.external_longitude = state.view.external_longitude;
-        place_external_point(state);
-    }
-    state.copies.observer_mode = state.view.observer_mode;
-    place_observer(state);
-
-    get_body_position(program.ephemeris, sun_id, state.time.current_time, scene.sun_position);
-    range_sun_and_bodies(state);
-
-    if (state.mission.mission_code == "st") {
-        // Light time from the central body to the telescope, in 32 bits.
-        const Vec3d craft = slot_vector(scene, state.constants.satellite_count + 2);
-        const float x = static_cast<float>(craft[0]);
-        const float y = static_cast<float>(craft[1]);
-        const float z = static_cast<float>(craft[2]);
-        state.time.light_time = std::sqrt(x * x + y * y + z * z) / light_speed_km_s;
-        if (std::fabs(state.time.light_time - state.copies.light_time) > 2.0f) {
-            // Makes the observer test fail so that this step runs again.
-            state.copies.observer_mode = state.view.observer_mode + 1;
-            return true;
-        }
-    }
-    update_earth_direction(state);
-    return false;
-}
-
-// The pointing stage: the boresight on the target, a typed sky position, the offsets.
-void point_boresight(Program& program) {
-    ProgramState& state = program.state;
-    Scene& scene = state.scene;
-    ViewSettings& view = state.view;
-    ++program.cycle_counts.pointing;
-
-    state.copies.target_slot = view.target_slot;
-    flush_keyboard(program.device);
-    aim_at_target(state, program.frames);
-    state.time.started = true;
-    apply_requested_position(state);
-    state.copies.offset_ra = view.offset_ra;
-    state.copies.offset_colat = view.offset_colat;
-    apply_pointing_offsets(state, program.frames);
-    update_shown_position(state);
-    for (int32_t k = 1; k <= scene.ranged_count; ++k) {
-        const Vec3d p = slot_vector(scene, k);
-        Vec3d& offset = scene.body_offset[static_cast<std::size_t>(k)];
-        for (std::size_t i = 0; i < 3; ++i) offset[i] = p[i] - scene.observer_position[i];
-    }
-}
-
-// The status values: time, phase angle and sub-observer point on the target.
-void compute_status_values(Program& program) {
-    ProgramState& state = program.state;
-    Scene& scene = state.scene;
-    ++program.cycle_counts.status_values;
-
-    const double t = state.time.current_time;
-    seconds_to_calendar(t - et_minus_utc(t), state.time.ut_fields);
-
-    const Vec3d& p = scene.pointing;
-    const Vec3d& s = scene.sun_direction;
-    scene.phase_angle = static_cast<float>(clamped_acos(-(p[0] * s[0] + p[1] * s[1] + p[2] * s[2])) * rad_to_deg);
-
-    const Vec3d b = mat_t_vec(program.placement.target_body_matrix, p);
-    scene.subobs_latitude = static_cast<float>(clamped_asin(-b[2]) * rad_to_deg);
-    double longitude = std::atan2(b[1], -b[0]) * rad_to_deg;
-    if (longitude < 0) longitude += 360.0;
-    scene.subobs_longitude = static_cast<float>(longitude);
-
-    if (state.mission.mission_code == "st" && state.view.observer_mode == 0) update_space_telescope_angles(state);
+    refresh_roll_star(state, program.frames);
 }
 
 }  // namespace
@@ -241,7 +129,9 @@ void run_cycle_pass(Program& program, const PassCommands& commands) {
                                view.observer_mode == copies.observer_mode;
         if (unchanged) break;
         observer_placed = true;
-        const bool light_time_moved = place_observer_and_range(program);
+        ++counts.observer;
+        get_body_position(program.ephemeris, sun_id, time.current_time, scene.sun_position);
+        const bool light_time_moved = place_observer_and_range(state);
         if (!light_time_moved) break;
         if (evaluations >= max_ephemeris_evaluations_per_pass) {
             // Accept the last light time rather than loop for ever.
@@ -265,22 +155,21 @@ void run_cycle_pass(Program& program, const PassCommands& commands) {
     bool stars_due = false;
     bool grid_due = false;
     if (from != From::field_of_view) {
-        if (from == From::pointing) point_boresight(program);  // 8
-        // Twist and camera matrix.
+        if (from == From::pointing) {
+            // The boresight on the target, a typed sky position, the offsets.
+            ++counts.pointing;
+            flush_keyboard(program.device);
+            point_boresight(state, program.frames);
+        }
+        // Twist and camera matrix; the bodies and the Sun in the camera frame.
         ++counts.twist;
-        copies.field_rotation = view.field_rotation;
-        copies.north_up = view.north_up;
-        update_camera_matrix(state);
-        // The bodies and the Sun in the camera frame.
-        update_camera_coordinates(state);
+        turn_camera(state);
     }
 
     // The field of view and the camera frames.
     if (from != From::field_of_view || view.field_of_view != copies.field_of_view) {
         ++counts.field_of_view;
-        copies.field_of_view = view.field_of_view;
-        scene.half_fov_tan = std::tan(0.5f * view.field_of_view);
-        scene.frame_boxes = update_frame_boxes(state.mission.frame_width, view.field_of_view);
+        set_field_of_view(state);
         stars_due = true;
     }
     // Star limit and resolution.
@@ -310,7 +199,10 @@ void run_cycle_pass(Program& program, const PassCommands& commands) {
     flush_keyboard(program.device);
 
     // Status values.
-    if (view.label_level != 0) compute_status_values(program);
+    if (view.label_level != 0) {
+        ++counts.status_values;
+        compute_status_values(state, program.placement.target_body_matrix);
+    }
 
     // The rest of the scene and the picture.
     SceneContext context{state,

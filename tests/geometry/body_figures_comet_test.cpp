@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/comet_factors.hpp"
+#include "state/body_constants.hpp"
 
 namespace skelmar {
 namespace {
@@ -28,7 +29,8 @@ TEST(CometFactors, ActivityAndScalesFollowTheDistanceAndTime) {
     };
     for (const CometCase& c : cases) {
         const double g = c.a * std::exp(-std::pow(2.5 * (c.c - c.distance_au), 2));
-        const CometFactors f = comet_factors(c.distance_au * 149600000.0, k.comet_epoch + c.days_from_epoch * 86400.0, k);
+        const CometFactors f = comet_factors(c.distance_au * 149600000.0, k.comet_epoch + c.days_from_epoch * 86400.0,
+                                             k.comet_scale, k.comet_epoch);
         EXPECT_NEAR(f.comet_size_factor, 1.0 / c.distance_au, 1e-5) << c.what;
         EXPECT_NEAR(f.tail_spread, ((5.0 - 1.0) * g + 1.0) / c.distance_au, 1e-4) << c.what;
         EXPECT_NEAR(f.tail_length, 40.0 * g, 1e-4) << c.what;

@@ -7,6 +7,7 @@
 // Slots: 1 a satellite with a rotation model (501), 2 one without (514),
 // 3 the central body, 4 the spacecraft.
 #include "geometry/body_placement.hpp"
+#include "state/program_state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,16 @@ protected:
         }
     }
 
+    // place_bodies on the fixture's records, as the main cycle calls it.
+    void place() {
+        const ProgramState& s = state;
+        place_bodies(BodyPlacementInputs{s.constants, s.mission.body_number, s.time.current_time,
+                                         s.scene.camera_matrix, s.scene.pole_matrix, s.scene.ranged_count,
+                                         s.scene.body_camera, s.scene.body_range, s.scene.half_fov_tan,
+                                         s.view.target_slot, s.view.resolution_step},
+                     placement);
+    }
+
     // Puts slot k at field position (x, y) units from the centre.
     void put(int k, double x_units, double y_units, double depth_km = 600000.0) {
         state.scene.body_camera[k] = {x_units * kKmPerUnit, y_units * kKmPerUnit, depth_km};
@@ -83,7 +94,7 @@ protected:
 
 TEST_F(BodyPlacementTest, CentreRadiusStepAndRange) {
     put(kSat, 100.0, -50.0);
-    place_bodies(state, placement);
+    place();
     ASSERT_EQ(placement.drawn_body_table.count, 1);
     const DrawnBody& b = drawn(kSat);
     EXPECT_EQ(b.x, 612.0f);
@@ -97,7 +108,7 @@ TEST_F(BodyPlacementTest, CentreRadiusStepAndRange) {
 
 TEST_F(BodyPlacementTest, TinyBodyGetsRadiusOneAndCoarsestStep) {
     put(kNoModel, 0.0, 0.0);
-    place_bodies(state, placement);
+    place();
     const DrawnBody& b = drawn(kNoModel);
     EXPECT_EQ(b.radius, 1.0f);  // 0.5 units raised
     EXPECT_EQ(b.step, 90);
@@ -109,7 +120,7 @@ TEST_F(BodyPlacementTest, CometNucleusKeepsItsTrueSize) {
     state.constants.radius_a = 512.0f;  // 0.5 units
     put(kPlanet, 0.0, 0.0);
     put(kNoModel, 10.0, 0.0);
-    place_bodies(state, placement);
+    place();
     EXPECT_EQ(drawn(kPlanet).radius, 0.5f);
     EXPECT_EQ(drawn(kNoModel).radius, 1.0f);  // only the central body of a comet is exempt
 }
@@ -137,7 +148,7 @@ TEST_F(BodyPlacementTest, SkipTests) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         put(kSat, c.x_units, c.y_units, c.depth_km);
-        place_bodies(state, placement);
+        place();
         EXPECT_EQ(entry_of(kSat) != 0, c.drawn);
     }
 }
@@ -146,20 +157,20 @@ TEST_F(BodyPlacementTest, RingsWidenTheCentralBodysReach) {
     // The planet (70 units) lies wholly outside the window: |470| - 70 = 400.
     // Its outermost ring, 2.5 radii = 175 units, reaches in: 470 - 175 = 295.
     put(kPlanet, 470.0, 0.0);
-    place_bodies(state, placement);
+    place();
     EXPECT_EQ(entry_of(kPlanet), 0);
 
     state.constants.ring_count = 2;
     state.constants.ring_radius[1] = 1.5f;
     state.constants.ring_radius[2] = 2.5f;
-    place_bodies(state, placement);
+    place();
     const DrawnBody& b = drawn(kPlanet);
     EXPECT_EQ(b.x, 982.0f);
     EXPECT_EQ(b.radius, 70.0f);  // the radius is the planet's, not the rings'
 
     // Only the last ring counts: with the inner ring alone it cannot reach.
     state.constants.ring_count = 1;
-    place_bodies(state, placement);
+    place();
     EXPECT_EQ(entry_of(kPlanet), 0);
 }
 
@@ -167,11 +178,11 @@ TEST_F(BodyPlacementTest, CometComaWidensTheNucleusReach) {
     // 530 - 70 = 460 and 530 - 2 x 70 = 390 cannot reach the window; the
     // second length, 3 radii, can: 530 - 3 x 70 = 320.
     put(kPlanet, 530.0, 0.0);
-    place_bodies(state, placement);
+    place();
     EXPECT_EQ(entry_of(kPlanet), 0);
     state.constants.is_comet = 1;
     state.constants.comet_scale = {2.0f, 3.0f};  // the coma widens by the second length only
-    place_bodies(state, placement);
+    place();
     EXPECT_NE(entry_of(kPlanet), 0);
 }
 
@@ -192,7 +203,7 @@ TEST_F(BodyPlacementTest, EqualRangesRankTheLaterBodyNearer) {
     put(kNoModel, 100.0, 0.0);
     put(kPlanet, 0.0, 0.0);
     state.scene.body_range[kPlanet] = 2.0 * kRange;
-    place_bodies(state, placement);
+    place();
     ASSERT_EQ(placement.drawn_body_table.count, 3);
     EXPECT_EQ(drawn(kNoModel).range_rank, 1);
     EXPECT_EQ(drawn(kSat).range_rank, 2);
@@ -236,7 +247,7 @@ TEST_F(BodyPlacementTest, MatricesCarryTheEllipsoidIntoTheCamera) {
     state.scene.camera_matrix = camera;
     state.time.current_time = 86400.0;
     put(kSat, 0.0, 0.0);
-    place_bodies(state, placement);
+    place();
     const DrawnBody& b = drawn(kSat);
 
     Vec3d pole, meridian;
@@ -289,7 +300,7 @@ TEST_F(BodyPlacementTest, BodyWithoutModelTurnsAboutTheCentralPole) {
     // A quarter turn (period 36000 s) after 100 whole turns: the prime
     // meridian has moved from the equator frame's x axis to its y axis.
     state.time.current_time = 100.0 * 36000.0 + 9000.0;
-    place_bodies(state, placement);
+    place();
     const DrawnBody& b = drawn(kNoModel);
     const Vec3d meridian = times(b.orientation_matrix, Vec3d{1, 0, 0});
     const Vec3d pole = times(b.orientation_matrix, Vec3d{0, 0, 1});
@@ -301,12 +312,12 @@ TEST_F(BodyPlacementTest, BodyWithoutModelTurnsAboutTheCentralPole) {
 
 TEST_F(BodyPlacementTest, TargetBodyMatrixFollowsTheDrawnTarget) {
     state.view.target_slot = kPlanet;
-    place_bodies(state, placement);
+    place();
     EXPECT_EQ(placement.target_body_matrix, Mat3d::identity());  // target never drawn yet
 
     // Jupiter at d = 0: pole (268.0, 64.5), W = 80.6 deg.
     put(kPlanet, 0.0, 0.0);
-    place_bodies(state, placement);
+    place();
     Vec3d pole, meridian;
     model_axes(268.0, 64.5, 80.6, pole, meridian);
     for (int i = 1; i <= 3; ++i) {
@@ -317,7 +328,7 @@ TEST_F(BodyPlacementTest, TargetBodyMatrixFollowsTheDrawnTarget) {
     const Mat3d kept = placement.target_body_matrix;
     put(kPlanet, 1000.0, 0.0);
     state.time.current_time = 3600.0;
-    place_bodies(state, placement);
+    place();
     EXPECT_EQ(entry_of(kPlanet), 0);
     EXPECT_EQ(placement.target_body_matrix, kept);
 }
@@ -330,7 +341,7 @@ TEST_F(BodyPlacementTest, TargetBodyMatrixIsTheTargetsEvenWithOtherBodiesPlacedA
     state.time.current_time = 86400.0;
     put(kSat, -100.0, 0.0);
     put(kPlanet, 100.0, 0.0);
-    place_bodies(state, placement);
+    place();
     ASSERT_EQ(placement.drawn_body_table.count, 2);
     Vec3d pole, meridian;
     model_axes(268.0, 64.5, 466.2089538, pole, meridian);
@@ -346,7 +357,7 @@ TEST_F(BodyPlacementTest, SpacecraftTurnsLikeTheBodyPlacedBeforeIt) {
     put(kPlanet, 0.0, 0.0);
     put(kCraft, 100.0, 100.0, 500000.0);
     state.time.current_time = 12345.0;
-    place_bodies(state, placement);
+    place();
     ASSERT_EQ(placement.drawn_body_table.count, 2);
     EXPECT_EQ(drawn(kCraft).radius, 1.0f);  // 0.01 km
     EXPECT_EQ(drawn(kCraft).orientation_matrix, drawn(kPlanet).orientation_matrix);
@@ -354,7 +365,7 @@ TEST_F(BodyPlacementTest, SpacecraftTurnsLikeTheBodyPlacedBeforeIt) {
     // With the planet out of view, the last body placed is satellite 501.
     put(kPlanet, 1000.0, 0.0);
     put(kSat, -100.0, 0.0);
-    place_bodies(state, placement);
+    place();
     ASSERT_EQ(placement.drawn_body_table.count, 2);
     EXPECT_EQ(drawn(kCraft).orientation_matrix, drawn(kSat).orientation_matrix);
 }
@@ -366,9 +377,9 @@ TEST_F(BodyPlacementTest, RepeatedCallGivesTheSameTable) {
     put(kPlanet, 0.0, 0.0);
     put(kCraft, 50.0, 50.0, 500000.0);
     state.time.current_time = 2.5e8;
-    place_bodies(state, placement);
+    place();
     const DrawnBodyTable first = placement.drawn_body_table;
-    place_bodies(state, placement);
+    place();
     const DrawnBodyTable& again = placement.drawn_body_table;
     ASSERT_EQ(again.count, 4);
     ASSERT_EQ(again.count, first.count);

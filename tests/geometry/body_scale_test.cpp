@@ -27,12 +27,5 @@ TEST(BodyScale, HalfTheFieldOfViewIsHalfTheWindow) {
     EXPECT_NEAR(q.y, 384.0f - 89.6f, 1e-4f);
 }
 
-TEST(BodyScale, ScaleOfARangedSlot) {
-    Scene scene;
-    scene.body_range[4] = 2.0e6;
-    scene.half_fov_tan = 0.0078125f;
-    EXPECT_NEAR(body_scale(scene, 4), 0.0224, 1e-12);
-}
-
 }  // namespace
 }  // namespace skelmar

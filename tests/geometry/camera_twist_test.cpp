@@ -1,5 +1,6 @@
 // The twist about the boresight and the camera matrix.
 #include "geometry/camera_twist.hpp"
+#include "base/angles.hpp"
 
 #include "geometry/toolkit.hpp"
 

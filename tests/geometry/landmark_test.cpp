@@ -95,10 +95,9 @@ TEST(LandmarkCircle, CentreFollowsLongitudeSenseAndTheEllipsoid) {
 }
 
 struct Mission {
-    MissionSetup mission;
+    int32_t body_number = 5;
     BodyConstants constants;
     Mission() {
-        mission.body_number = 5;
         constants.satellite_count = 2;
         constants.sat_id[1] = 501;
         constants.sat_id[2] = 503;
@@ -117,20 +116,20 @@ TEST(LandmarkTable, RecordsGoToTheirBodysSlotAndOnlyNinePerBody) {
     const Mission m;
     LandmarkTable table;
     LandmarkRecord r{503, 42, 10, 'E', 20, 100};
-    EXPECT_TRUE(add_landmark_record(table, circles, r, m.mission, m.constants));
+    EXPECT_TRUE(add_landmark_record(table, circles, r, m.body_number, m.constants));
     EXPECT_EQ(table.count[2], 1);
     EXPECT_EQ(table.marks[2][0].number, 42);
     r.body_id = 5;  // the planet itself: slot n + 1
-    EXPECT_TRUE(add_landmark_record(table, circles, r, m.mission, m.constants));
+    EXPECT_TRUE(add_landmark_record(table, circles, r, m.body_number, m.constants));
     EXPECT_EQ(table.count[3], 1);
     r.body_id = 502;  // not loaded
-    EXPECT_FALSE(add_landmark_record(table, circles, r, m.mission, m.constants));
+    EXPECT_FALSE(add_landmark_record(table, circles, r, m.body_number, m.constants));
     r.body_id = 599;  // the planet's centre identifier is not how landmarks name it
-    EXPECT_FALSE(add_landmark_record(table, circles, r, m.mission, m.constants));
+    EXPECT_FALSE(add_landmark_record(table, circles, r, m.body_number, m.constants));
     r.body_id = 501;
     for (int i = 1; i <= 12; ++i) {
         r.number = i;
-        EXPECT_EQ(add_landmark_record(table, circles, r, m.mission, m.constants), i <= 9) << i;
+        EXPECT_EQ(add_landmark_record(table, circles, r, m.body_number, m.constants), i <= 9) << i;
     }
     EXPECT_EQ(table.count[1], 9);
     EXPECT_EQ(table.marks[1][8].number, 9);
@@ -147,7 +146,7 @@ TEST(LandmarkFile, ReadsRecordsUntilTheEndOrAZeroIdentifier) {
                           "503 8 1 'w' 2 3\n"
                           "0\n"
                           "501 3 0 E 0 10\n");
-    read_landmarks(input, table, circles, m.mission, m.constants);
+    read_landmarks(input, table, circles, m.body_number, m.constants);
     EXPECT_EQ(table.count[1], 1);
     EXPECT_EQ(table.marks[1][0].number, 1205);
     EXPECT_EQ(table.count[2], 1);
@@ -159,7 +158,7 @@ TEST(LandmarkFile, ReadsRecordsUntilTheEndOrAZeroIdentifier) {
     for (const char* text : {"", "\n\n  \n"}) {
         LandmarkTable empty;
         FreeFormatInput none("empty.lmk", text);
-        EXPECT_NO_THROW(read_landmarks(none, empty, circles, m.mission, m.constants));
+        EXPECT_NO_THROW(read_landmarks(none, empty, circles, m.body_number, m.constants));
         for (const int32_t c : empty.count) EXPECT_EQ(c, 0);
     }
 }
@@ -187,7 +186,7 @@ TEST(LandmarkFile, AMalformedRecordEndsTheProgramWithOneLine) {
         LandmarkTable table;
         FreeFormatInput input("moons.lmk", c.text);
         try {
-            read_landmarks(input, table, circles, m.mission, m.constants);
+            read_landmarks(input, table, circles, m.body_number, m.constants);
             ADD_FAILURE() << c.what << ": no stop";
         } catch (const ProgramStop& stop) {
             ASSERT_EQ(stop.lines.size(), 1u) << c.what;
@@ -204,7 +203,7 @@ TEST(LandmarkFile, AMissingFileStopsWithFileNotFound) {
     const Mission m;
     LandmarkTable table;
     try {
-        read_landmark_file("/nonexistent/skelmar/landmarks.lmk", table, circles, m.mission, m.constants);
+        read_landmark_file("/nonexistent/skelmar/landmarks.lmk", table, circles, m.body_number, m.constants);
         ADD_FAILURE() << "no stop";
     } catch (const ProgramStop& stop) {
         ASSERT_FALSE(stop.lines.empty());

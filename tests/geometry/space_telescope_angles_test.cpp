@@ -1,6 +1,7 @@
 // The Space Telescope's Earth limb, Sun and Moon quantities, checked against
 // geometry worked by hand.
 #include "geometry/space_telescope_angles.hpp"
+#include "base/angles.hpp"
 
 #include <gtest/gtest.h>
 

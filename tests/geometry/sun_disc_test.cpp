@@ -15,7 +15,7 @@ constexpr double distance_km = 1.5e9;
 constexpr double s = 350.0 / (0.0078125 * 1.5e9);
 
 TEST(SunDisc, PlaceAndRadiusInFieldUnits) {
-    const SunDisc d = update_sun_disc({3.0e6, -1.0e6, distance_km}, distance_km, half_fov_tan);
+    const SunDisc d = place_sun_disc({3.0e6, -1.0e6, distance_km}, distance_km, half_fov_tan);
     EXPECT_EQ(d.drawn, 1);
     EXPECT_NEAR(d.x, 512.0 + 3.0e6 * s, 1e-3);
     EXPECT_NEAR(d.y, 384.0 - 1.0e6 * s, 1e-3);
@@ -41,7 +41,7 @@ TEST(SunDisc, OutsideTheWindowOrBehindTheObserverIsNotDrawn) {
         {{0, 0, -0.5}, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(update_sun_disc(c.camera, distance_km, half_fov_tan).drawn, c.drawn)
+        EXPECT_EQ(place_sun_disc(c.camera, distance_km, half_fov_tan).drawn, c.drawn)
             << c.camera[0] << " " << c.camera[1] << " " << c.camera[2];
 }
 
@@ -49,26 +49,16 @@ TEST(SunDisc, OutsideTheWindowOrBehindTheObserverIsNotDrawn) {
 // unit; it is drawn with radius 1.
 TEST(SunDisc, ATinySunGetsRadiusOne) {
     const double far_km = 1.0e12;
-    const SunDisc d = update_sun_disc({0, 0, far_km}, far_km, 0.5f);
+    const SunDisc d = place_sun_disc({0, 0, far_km}, far_km, 0.5f);
     EXPECT_LT(350.0 / (0.5 * far_km) * 696000.0, 1.0);
     EXPECT_EQ(d.radius, 1.0f);
     EXPECT_EQ(d.drawn, 1);
     EXPECT_EQ(d.x, 512.0f);
     EXPECT_EQ(d.y, 384.0f);
     // 350 x 696000 / (0.25 x 1.218e9 km) = 0.8 units: also raised to 1.
-    EXPECT_EQ(update_sun_disc({0, 0, 1.218e9}, 1.218e9, 0.25f).radius, 1.0f);
+    EXPECT_EQ(place_sun_disc({0, 0, 1.218e9}, 1.218e9, 0.25f).radius, 1.0f);
     // 350 x 696000 / (0.25 x 0.812e9 km) = 1.2 units stays.
-    EXPECT_NEAR(update_sun_disc({0, 0, 0.812e9}, 0.812e9, 0.25f).radius, 1.2f, 1e-6f);
-}
-
-TEST(SunDisc, StateFormReadsTheScene) {
-    ProgramState state;
-    state.scene.sun_camera = {0, 0, -5.0};
-    state.scene.sun_distance = distance_km;
-    state.scene.half_fov_tan = half_fov_tan;
-    state.scene.sun_disc.drawn = 1;
-    update_sun_disc(state);
-    EXPECT_EQ(state.scene.sun_disc.drawn, 0);
+    EXPECT_NEAR(place_sun_disc({0, 0, 0.812e9}, 0.812e9, 0.25f).radius, 1.2f, 1e-6f);
 }
 
 }  // namespace

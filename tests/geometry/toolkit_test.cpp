@@ -170,6 +170,20 @@ TEST(MatrixStorage, IsColumnMajor) {
     EXPECT_EQ(a.m[1], 5);
 }
 
+// The sum runs x, y, z in the operands' own width: 1e8 + 1 is 1e8 in 32 bits,
+// so the 32-bit form loses the 1 that the 64-bit form keeps; summed z first
+// it would keep it in both.
+TEST(DotAndNorm, SumInOrderInTheirOwnWidth) {
+    EXPECT_EQ(dot(Vec3f{1.0e8f, 1.0f, -1.0e8f}, Vec3f{1.0f, 1.0f, 1.0f}), 0.0f);
+    EXPECT_EQ(dot(Vec3d{1.0e8, 1.0, -1.0e8}, Vec3d{1.0, 1.0, 1.0}), 1.0);
+    EXPECT_EQ(dot(Vec3d{2.0, -3.0, 0.5}, Vec3d{4.0, 1.0, -6.0}), 2.0);
+    EXPECT_EQ(norm(Vec3d{2.0, -3.0, 6.0}), 7.0);
+    EXPECT_EQ(norm(Vec3f{1.0f, 2.0f, 2.0f}), 3.0f);
+    // 4096^2 + 1 is not a 32-bit number: the 1 is lost before the root.
+    EXPECT_EQ(norm(Vec3f{4096.0f, 1.0f, 0.0f}), 4096.0f);
+    EXPECT_GT(norm(Vec3d{4096.0, 1.0, 0.0}), 4096.0);
+}
+
 TEST(UnitNormal, IsTheNormalisedCrossProduct) {
     const Vec3f z = unit_normal(Vec3f{1, 0, 0}, Vec3f{0, 1, 0});
     EXPECT_EQ(z, (Vec3f{0, 0, 1}));

@@ -368,7 +368,7 @@ TEST(BodyFigures, LandmarksAreCirclesLabelledWithTheirLastThreeDigits) {
         s.state.view.grid_mode = 2;
         s.set_view(View({1, 0, 0}, {0, 0, 1}), unit(1, 1, 0));
         LandmarkRecord r{501, c.number, 0, 'E', 0, 100};
-        ASSERT_TRUE(add_landmark_record(s.figures->landmarks, s.figures->circles, r, s.state.mission, s.state.constants));
+        ASSERT_TRUE(add_landmark_record(s.figures->landmarks, s.figures->circles, r, s.state.mission.body_number, s.state.constants));
         s.add_sphere(1, 300);
         s.draw();
         std::vector<Polyline> marks, digits;
@@ -406,7 +406,7 @@ TEST(BodyFigures, ALandmarkAcrossTheLimbBreaksIntoItsVisibleRuns) {
     s.set_view(View({1, 0, 0}, {0, 0, 1}), unit(1, 1, 0));
     for (const float lon : {88.0f, 95.0f}) {
         LandmarkRecord r{501, 3, 10, 'E', lon, 100};
-        ASSERT_TRUE(add_landmark_record(s.figures->landmarks, s.figures->circles, r, s.state.mission, s.state.constants));
+        ASSERT_TRUE(add_landmark_record(s.figures->landmarks, s.figures->circles, r, s.state.mission.body_number, s.state.constants));
     }
     s.add_sphere(1, 300);
     s.draw();
@@ -492,7 +492,7 @@ TEST(BodyFigures, AHiddenLandmarkIsLeftOutAndItsNumberToo) {
     s.state.view.grid_mode = 2;
     s.set_view(View({1, 0, 0}, {0, 0, 1}), unit(1, 1, 0));
     LandmarkRecord r{501, 12, 0, 'E', 180, 100};  // on the far side
-    ASSERT_TRUE(add_landmark_record(s.figures->landmarks, s.figures->circles, r, s.state.mission, s.state.constants));
+    ASSERT_TRUE(add_landmark_record(s.figures->landmarks, s.figures->circles, r, s.state.mission.body_number, s.state.constants));
     s.add_sphere(1, 300);
     s.draw();
     for (const Polyline& p : s.polylines()) {
@@ -681,7 +681,7 @@ TEST(BodyFigures, LandmarksOnACometNucleusGrowWithIt) {
     s.state.scene.body_sun_distance = 0.5 * 149600000.0;
     s.set_view(View({1, 0, 0}, {0, 0, 1}), {0, 1, 0});
     LandmarkRecord r{16, 5, 0, 'E', 0, 100};
-    ASSERT_TRUE(add_landmark_record(s.figures->landmarks, s.figures->circles, r, s.state.mission, s.state.constants));
+    ASSERT_TRUE(add_landmark_record(s.figures->landmarks, s.figures->circles, r, s.state.mission.body_number, s.state.constants));
     s.add_sphere(1, 100);
     s.draw();
     int circles = 0;
@@ -701,7 +701,7 @@ TEST(BodyFigures, ALandmarkPointSeenAloneShowsAsADotAtTheBreakAndAtTheEnd) {
     s.state.view.grid_mode = 2;
     s.set_view(View({1, 0, 0}, {0, 0, 1}), unit(1, 1, 0));
     LandmarkRecord r{501, 3, 0, 'E', 95.55f, 100};
-    ASSERT_TRUE(add_landmark_record(s.figures->landmarks, s.figures->circles, r, s.state.mission, s.state.constants));
+    ASSERT_TRUE(add_landmark_record(s.figures->landmarks, s.figures->circles, r, s.state.mission.body_number, s.state.constants));
     const Landmark& mark = s.figures->landmarks.marks[1][0];
     int seen = 0;
     for (const Vec3f& p : mark.points) seen += p[0] > 0 ? 1 : 0;

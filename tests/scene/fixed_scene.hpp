@@ -159,19 +159,19 @@ inline void set_up_fixed_scene(FixedScene& fs, const FixedSceneOptions& opt) {
         const double tx = std::tan(sat.right_deg * deg_to_rad), ty = std::tan(sat.down_deg * deg_to_rad);
         const Vec3d dir = unit(plus(plus(z, scaled(x, tx)), scaled(y, ty)));
         const Vec3d pos = plus(observer, scaled(dir, sat.range_km));
-        for (std::size_t a = 0; a < 3; ++a) s.scene.body_table[static_cast<std::size_t>(i)][a] = pos[a];
+        s.scene.body_slot(i) = pos;
         // Centres are placed by direction cosines: 350 units per tan(half field) of x / range.
         const double units = 350.0 / std::tan(fixed_field_deg / 2.0 * deg_to_rad) / std::sqrt(1.0 + tx * tx + ty * ty);
         fs.expected_centre[static_cast<std::size_t>(i)] = {static_cast<float>(512.0 + units * tx),
                                                            static_cast<float>(384.0 + units * ty)};
     }
     fs.expected_centre[static_cast<std::size_t>(n + 1)] = {512.0f, 384.0f};
-    for (std::size_t a = 0; a < 3; ++a) s.scene.body_table[static_cast<std::size_t>(n + 2)][a] = observer[a];
+    s.scene.body_slot(n + 2) = observer;
     s.scene.observer_position = observer;
     s.scene.ranged_count = n + 1;
     for (int32_t k = 1; k <= n + 1; ++k) {
         const auto uk = static_cast<std::size_t>(k);
-        const Vec3d p{s.scene.body_table[uk][0], s.scene.body_table[uk][1], s.scene.body_table[uk][2]};
+        const Vec3d& p = s.scene.body_slot(k);
         const Vec3d off = plus(p, scaled(observer, -1.0));
         s.scene.body_offset[uk] = off;
         s.scene.body_range[uk] = std::sqrt(dot(off, off));
@@ -206,7 +206,11 @@ inline void clipped_polyline(FixedScene& fs, const std::vector<std::array<float,
 // centre cross, the reference camera frame and the body labels.
 inline void build_fixed_scene(FixedScene& fs) {
     ProgramState& s = *fs.state;
-    place_bodies(s, *fs.placement);
+    place_bodies(BodyPlacementInputs{s.constants, s.mission.body_number, s.time.current_time, s.scene.camera_matrix,
+                                     s.scene.pole_matrix, s.scene.ranged_count, s.scene.body_camera,
+                                     s.scene.body_range, s.scene.half_fov_tan, s.view.target_slot,
+                                     s.view.resolution_step},
+                 *fs.placement);
     const DrawnBodyTable& drawn = fs.placement->drawn_body_table;
     draw_body_figures(s, drawn, *fs.figures, FigureOutput{*fs.list, fs.clipper, fs.font});
 

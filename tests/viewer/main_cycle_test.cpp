@@ -22,10 +22,7 @@ using test::WorkingFolder;
 
 double norm(const Vec3d& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 double dot(const Vec3d& a, const Vec3d& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-Vec3d slot(const Scene& s, int k) {
-    const auto& e = s.body_table[static_cast<std::size_t>(k)];
-    return {e[0], e[1], e[2]};
-}
+Vec3d slot(const Scene& s, int k) { return s.body_slot(k); }
 
 class MainCycle : public ::testing::Test {
 protected:

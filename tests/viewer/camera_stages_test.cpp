@@ -1,9 +1,10 @@
-// The camera frame built in order from fixed positions: observer modes,
-// ranges, target, typed sky positions, offsets, twist and north-up.
-#include "geometry/mission_frame_camera.hpp"
+// The camera stages of the main cycle run on fixed positions: observer
+// modes, ranges, target, typed sky positions, offsets, twist and north-up.
+#include "viewer/cycle_stages.hpp"
 
 #include "geometry/body_scale.hpp"
 #include "geometry/camera_pointing.hpp"
+#include "geometry/sun_disc.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,17 @@ Vec3d sky(double ra, double dec) {
 double dot(const Vec3d& a, const Vec3d& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 double length(const Vec3d& a) { return std::sqrt(dot(a, a)); }
 
-void set_slot(ProgramState& s, int k, const Vec3d& p) {
-    auto& row = s.scene.body_table[static_cast<std::size_t>(k)];
-    row[0] = p[0];
-    row[1] = p[1];
-    row[2] = p[2];
-}
-Vec3d slot(const ProgramState& s, int k) {
-    const auto& row = s.scene.body_table[static_cast<std::size_t>(k)];
-    return {row[0], row[1], row[2]};
+void set_slot(ProgramState& s, int k, const Vec3d& p) { s.scene.body_slot(k) = p; }
+Vec3d slot(const ProgramState& s, int k) { return s.scene.body_slot(k); }
+
+// The camera stages of one pass in the main cycle's order (observer and
+// ranges, pointing, twist), the ephemeris stage's part of the telescope's
+// light-time repeat played by hand: the positions here do not move.
+void run_camera_stages(ProgramState& s, MissionFrameState& frames) {
+    s.copies.light_time = s.time.light_time;
+    while (place_observer_and_range(s)) s.copies.light_time = s.time.light_time;
+    point_boresight(s, frames);
+    turn_camera(s);
 }
 
 // Two satellites (slots 1, 2), the central body in slot 3 at the origin, the
@@ -68,7 +71,8 @@ void look_at(ProgramState& s, double ra, double dec, double ra1, double dec1) {
 }
 
 FieldPoint field_of(const ProgramState& s, int k) {
-    return project_body_centre(s.scene.body_camera[static_cast<std::size_t>(k)], body_scale(s.scene, k));
+    return project_body_centre(s.scene.body_camera[static_cast<std::size_t>(k)],
+                               body_scale(s.scene.body_range[static_cast<std::size_t>(k)], s.scene.half_fov_tan));
 }
 
 // With north up, a point a little north of the boresight lands straight
@@ -84,7 +88,7 @@ TEST(CameraFrame, NorthUpPutsCelestialNorthAtTheTopAndEastOnTheLeft) {
             s.view.north_up = 1;
             MissionFrameState frames;
             look_at(s, ra, dec, ra, dec + 0.1 * deg);
-            build_camera_frame(s, frames);
+            run_camera_stages(s, frames);
             EXPECT_NEAR(s.scene.shown_dec, dec, 1e-12) << where;
             const FieldPoint north = field_of(s, 1);
             const FieldPoint centre = field_of(s, central);
@@ -98,7 +102,7 @@ TEST(CameraFrame, NorthUpPutsCelestialNorthAtTheTopAndEastOnTheLeft) {
             const Vec3d u = sky(ra, dec);
             const double c = std::cos(0.1 * deg), e = std::sin(0.1 * deg);
             look_along(s, u, {c * u[0] - e * std::sin(ra), c * u[1] + e * std::cos(ra), c * u[2]});
-            build_camera_frame(s, frames);
+            run_camera_stages(s, frames);
             const FieldPoint east = field_of(s, 1);
             EXPECT_NEAR(east.x, 512.0f - 35.0f, 0.05f) << where;
             EXPECT_NEAR(east.y, 384.0f, 0.05f) << where;
@@ -112,10 +116,10 @@ TEST(CameraFrame, FieldRotationTurnsThePictureAboutTheCentre) {
         ProgramState s = make_state(code);
         MissionFrameState frames;
         look_at(s, 200 * deg, 10 * deg, 200.3 * deg, 10.2 * deg);
-        build_camera_frame(s, frames);
+        run_camera_stages(s, frames);
         const FieldPoint a = field_of(s, 1);
         s.view.field_rotation = static_cast<float>(half_pi);
-        build_camera_frame(s, frames);
+        run_camera_stages(s, frames);
         const FieldPoint b = field_of(s, 1);
         EXPECT_NEAR(b.x - 512.0f, a.y - 384.0f, 1e-3f) << code;
         EXPECT_NEAR(b.y - 384.0f, -(a.x - 512.0f), 1e-3f) << code;
@@ -129,7 +133,7 @@ TEST(CameraFrame, SpaceTelescopeDefaultTwistIsAQuarterTurn) {
     ProgramState s = make_state("st");
     MissionFrameState frames;
     look_at(s, 100 * deg, -20 * deg, 100 * deg, -20 * deg);
-    build_camera_frame(s, frames);
+    run_camera_stages(s, frames);
     const Mat3d& c = s.scene.camera_matrix;
     const Mat3d& p = s.scene.pointing_matrix;
     for (int j = 1; j <= 3; ++j) {
@@ -151,20 +155,20 @@ TEST(CameraFrame, TypedSkyPositionMovesTheBoresightThere) {
         look_at(s, 50 * deg, 5 * deg, 50 * deg, 5 * deg);
         s.view.requested_ra = 1.0;
         s.view.requested_dec = 0.3;
-        build_camera_frame(s, frames);
+        run_camera_stages(s, frames);
         EXPECT_NEAR(s.scene.shown_ra, 1.0, 1e-12) << code;
         EXPECT_NEAR(s.scene.shown_dec, 0.3, 1e-12) << code;
         EXPECT_EQ(s.view.requested_ra, 0.0);
         EXPECT_EQ(s.view.requested_dec, 0.0);
         EXPECT_NE(s.view.offset_ra, 0.0);
         // The offsets stay and hold the boresight on the next build.
-        build_camera_frame(s, frames);
+        run_camera_stages(s, frames);
         EXPECT_NEAR(s.scene.shown_ra, 1.0, 1e-12) << code;
         EXPECT_NEAR(s.scene.shown_dec, 0.3, 1e-12) << code;
 
         ProgramState z = make_state(code);
         look_at(z, 50 * deg, 5 * deg, 50 * deg, 5 * deg);
-        build_camera_frame(z, frames);
+        run_camera_stages(z, frames);
         EXPECT_NEAR(z.scene.shown_ra, 50 * deg, 1e-12);
         EXPECT_NEAR(z.scene.shown_dec, 5 * deg, 1e-12);
         EXPECT_EQ(z.view.offset_ra, 0.0);
@@ -179,7 +183,7 @@ TEST(CameraFrame, RightAscensionAndAzimuthOffsetRunFromZeroToTwoPi) {
         ProgramState s = make_state("gll");
         MissionFrameState frames;
         look_at(s, ra_deg * deg, -10 * deg, ra_deg * deg, -10 * deg);
-        build_camera_frame(s, frames);
+        run_camera_stages(s, frames);
         EXPECT_NEAR(s.scene.shown_ra, ra_deg * deg, 1e-12) << ra_deg;
         EXPECT_NEAR(s.scene.shown_dec, -10 * deg, 1e-12) << ra_deg;
     }
@@ -197,7 +201,7 @@ TEST(CameraFrame, ColatitudeOffsetMovesTheBoresightFromTheEarthLine) {
     MissionFrameState frames;
     look_at(s, 300 * deg, 40 * deg, 300 * deg, 40 * deg);
     s.view.offset_colat = 0.05;
-    build_camera_frame(s, frames);
+    run_camera_stages(s, frames);
     const Vec3d target = sky(300 * deg, 40 * deg);
     Vec3d to_earth;
     for (std::size_t i = 0; i < 3; ++i)
@@ -217,7 +221,7 @@ TEST(CameraFrame, ObserverModesRangesSunAndEarthDirection) {
     const Vec3d body = s.scene.body_position, earth = s.scene.earth_position, c = slot(s, craft);
 
     // From the spacecraft: it is not ranged itself.
-    build_camera_frame(s, frames);
+    run_camera_stages(s, frames);
     EXPECT_EQ(s.scene.observer_position, c);
     EXPECT_EQ(s.scene.ranged_count, n + 1);
     EXPECT_NEAR(s.scene.body_range[central], range_km, 1e-6);
@@ -230,7 +234,7 @@ TEST(CameraFrame, ObserverModesRangesSunAndEarthDirection) {
 
     // From the Earth's centre: the spacecraft becomes a ranged, projected body.
     s.view.observer_mode = 2;
-    build_camera_frame(s, frames);
+    run_camera_stages(s, frames);
     EXPECT_EQ(s.scene.ranged_count, n + 2);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(s.scene.observer_position[i], earth[i] - body[i]);
@@ -252,13 +256,13 @@ TEST(CameraFrame, ObserverModesRangesSunAndEarthDirection) {
     s.view.external_distance = 1.0e6f;
     s.view.external_latitude = 0.0f;
     s.view.external_longitude = 0.0f;
-    build_camera_frame(s, frames);
+    run_camera_stages(s, frames);
     EXPECT_EQ(slot(s, n + 3), (Vec3d{0.0, 1.0e6, 0.0}));
     EXPECT_EQ(s.scene.observer_position, (Vec3d{0.0, 1.0e6, 0.0}));
     EXPECT_EQ(s.scene.ranged_count, n + 2);
     EXPECT_NEAR(s.scene.body_range[central], 1.0e6, 1e-9);
     s.view.external_latitude = static_cast<float>(half_pi);
-    build_camera_frame(s, frames);
+    run_camera_stages(s, frames);
     EXPECT_NEAR(s.scene.observer_position[0], 1.0e6, 1e-6);
     EXPECT_NEAR(s.scene.observer_position[1], 0.0, 0.1);
     EXPECT_NEAR(s.scene.observer_position[2], 0.0, 0.1);
@@ -286,27 +290,27 @@ TEST(CameraFrame, DegenerateGeometryKeepsEveryValueFinite) {
         look_at(s, 10 * deg, 20 * deg, 11 * deg, 21 * deg);
         s.view.observer_mode = 1;
         s.view.external_distance = 0.0f;
-        build_camera_frame(s, frames);
+        run_camera_stages(s, frames);
         EXPECT_TRUE(all_finite(s)) << code << " at the target, first picture";
         s.view.requested_ra = 2.0;
         s.view.requested_dec = -0.4;
-        build_camera_frame(s, frames);
+        run_camera_stages(s, frames);
         EXPECT_TRUE(all_finite(s)) << code << " at the target, typed position";
         EXPECT_NEAR(s.scene.shown_dec, -0.4, 1e-12) << code;
         // Moving off the centre: the boresight is defined again.
         s.view.external_distance = 1.0e6f;
-        build_camera_frame(s, frames);
+        run_camera_stages(s, frames);
         EXPECT_TRUE(all_finite(s)) << code;
 
         // The spacecraft at the Earth's centre: no Earth direction, the last stays.
         ProgramState e = make_state(code);
         look_at(e, 10 * deg, 20 * deg, 11 * deg, 21 * deg);
-        build_camera_frame(e, frames);
+        run_camera_stages(e, frames);
         const Vec3d kept = e.scene.earth_direction;
         Vec3d at_earth;
         for (std::size_t i = 0; i < 3; ++i) at_earth[i] = e.scene.earth_position[i] - e.scene.body_position[i];
         set_slot(e, craft, at_earth);
-        build_camera_frame(e, frames);
+        run_camera_stages(e, frames);
         EXPECT_TRUE(all_finite(e)) << code << " at the Earth";
         EXPECT_EQ(e.scene.earth_direction, kept) << code;
 
@@ -316,7 +320,7 @@ TEST(CameraFrame, DegenerateGeometryKeepsEveryValueFinite) {
         r.scene.body_position = {0, 0, 0};
         r.scene.earth_position = {0, 0, 0};
         r.scene.roll_star = r.scene.earth_direction = sky(190 * deg, -20 * deg);
-        build_camera_frame(r, frames);
+        run_camera_stages(r, frames);
         EXPECT_TRUE(all_finite(r)) << code << " roll star on the Earth line";
     }
 }
@@ -332,10 +336,21 @@ TEST(CameraFrame, RollStarIsRefreshedOnlyFromTheSpacecraft) {
         s.time.current_time = 1017598810.0 + 86400.0;
         s.view.observer_mode = mode;
         MissionFrameState frames;
-        update_roll_star(s, frames);
+        refresh_roll_star(s, frames);
         const Vec3d want = mode == 0 ? Vec3d{double(-0.4542914f), double(-0.0473453f), double(-0.8895941f)} : start;
         EXPECT_EQ(s.scene.roll_star, want) << "observer mode " << mode;
     }
+}
+
+// The Sun disc stage reads the scene: a Sun behind the observer is not drawn.
+TEST(CameraFrame, SunDiscStageReadsTheScene) {
+    ProgramState state;
+    state.scene.sun_camera = {0, 0, -5.0};
+    state.scene.sun_distance = 1.5e9;
+    state.scene.half_fov_tan = 0.0078125f;
+    state.scene.sun_disc.drawn = 1;
+    update_sun_disc(state);
+    EXPECT_EQ(state.scene.sun_disc.drawn, 0);
 }
 
 }  // namespace
