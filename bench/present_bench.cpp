@@ -12,7 +12,7 @@
 #include "state/program_state.hpp"
 #include "device/device_state.hpp"
 #include "device/graphics_device.hpp"
-#include "host/frame_colours.hpp"
+#include "host/monitor_colours.hpp"
 #include "host/window_host.hpp"
 #include "host/window_layout.hpp"
 #include "platform/machine.hpp"

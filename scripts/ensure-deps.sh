@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the viewer need,
-# but only those that are missing. Sourced by ./run and ./test.
+# but only those that are missing. Run (not sourced) by ./run and ./test.
 set -euo pipefail
 
 skelmar_packages=(
   cmake make g++ pkg-config git
-  clang libclang-rt-14-dev            # libFuzzer targets
+  clang libclang-rt-dev               # libFuzzer targets: the runtime of the default clang
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libpng-dev zlib1g-dev liberfa-dev
   xvfb xauth                          # the window test runs under a virtual X server

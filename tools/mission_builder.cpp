@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <fstream>
 
-#include "constants_file.hpp"
+#include "constants_file_writer.hpp"
 #include "ephemeris/block_format_writer.hpp"
 #include "ephemeris/body_ephemeris_list_writer.hpp"
 #include "ephemeris/spacecraft_ephemeris_writer.hpp"
-#include "landmark_file.hpp"
+#include "landmark_file_writer.hpp"
 #include "moon_phase_fit.hpp"
 #include "star_files.hpp"
 

@@ -23,7 +23,7 @@ V3 from(const Vec3d& v) { return {v[0], v[1], v[2]}; }
 Approach file_approach(EphemerisState& s, int32_t target, double t0, double t1) {
     auto distance = [&](double t) {
         Vec3d craft{}, body{};
-        get_body_position(s, spacecraft_identifier, t, craft);
+        get_body_position(s, spacecraft_id, t, craft);
         if (target > 100) get_body_position(s, target, t, body);
         return norm(from(craft) - from(body));
     };
@@ -114,7 +114,7 @@ bool make_mission_report(const MissionContext& m, const BuiltMission& built, Mis
             double low = 1e300, high = 0;
             for (int i = 0; i <= 2000; ++i) {
                 Vec3d craft{};
-                get_body_position(s, spacecraft_identifier,
+                get_body_position(s, spacecraft_id,
                                   span.span_start + (span.span_end - span.span_start) * i / 2000.0, craft);
                 low = std::fmin(low, norm(from(craft)));
                 high = std::fmax(high, norm(from(craft)));
@@ -151,8 +151,8 @@ bool make_mission_report(const MissionContext& m, const BuiltMission& built, Mis
             double published = 0;
             if (!recipe_number(m.recipe, *speed, 0, published, error)) return false;
             Vec3d before{}, after{};
-            get_body_position(s, spacecraft_identifier, m.ca_time - 0.5, before);
-            get_body_position(s, spacecraft_identifier, m.ca_time + 0.5, after);
+            get_body_position(s, spacecraft_id, m.ca_time - 0.5, before);
+            get_body_position(s, spacecraft_id, m.ca_time + 0.5, after);
             const double v = norm(from(after) - from(before));
             r += line("  speed at closest approach %.3f km/s, published %.3f km/s: %.2f %%", v, published,
                       100 * (v - published) / published);
@@ -172,7 +172,7 @@ bool make_mission_report(const MissionContext& m, const BuiltMission& built, Mis
         for (int i = 0; i < 2000; ++i) {
             const double t = span.span_start + f.next() * (span.span_end - span.span_start);
             Vec3d craft{};
-            get_body_position(s, spacecraft_identifier, t, craft);
+            get_body_position(s, spacecraft_id, t, craft);
             worst_craft = std::fmax(worst_craft, norm(from(craft) - built.trajectory.position(t)));
             for (std::size_t k = 0; k < m.moons.size(); ++k) {
                 Vec3d p{};
@@ -182,7 +182,7 @@ bool make_mission_report(const MissionContext& m, const BuiltMission& built, Mis
                 worst_sat = std::fmax(worst_sat, d);
             }
             Vec3d earth{}, body{};
-            get_body_position(s, earth_identifier, t, earth);
+            get_body_position(s, earth_id, t, earth);
             get_body_position(s, m.body_number, t, body);
             const V3 seen_file = from(body) - from(earth);
             const V3 seen_model = m.body_heliocentric(t) - m.earth_heliocentric(t);

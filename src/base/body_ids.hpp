@@ -7,8 +7,7 @@
 
 namespace skelmar {
 
-// Body identifiers that do not depend on the mission.
-inline constexpr int32_t earth_id = 3;
+inline constexpr int32_t earth_id = 3;  // the Earth-Moon system
 inline constexpr int32_t moon_id = 301;
 inline constexpr int32_t sun_id = 10;
 inline constexpr int32_t spacecraft_id = 1000;

@@ -26,10 +26,10 @@ struct FixedIdentifier {
     Evaluator evaluate;
 };
 constexpr FixedIdentifier fixed_identifiers[] = {
-    {spacecraft_identifier, spacecraft},
-    {earth_identifier, earth},
-    {moon_identifier, origin},
-    {sun_identifier, origin},
+    {spacecraft_id, spacecraft},
+    {earth_id, earth},
+    {moon_id, origin},
+    {sun_id, origin},
 };
 
 }  // namespace

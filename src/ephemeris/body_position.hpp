@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/body_ids.hpp"
 #include "ephemeris/body_ephemeris_list.hpp"
 #include "ephemeris/ephemeris_state.hpp"
 #include "ephemeris/satellite_ephemeris.hpp"
@@ -10,11 +11,6 @@
 #include "base/vectors.hpp"
 
 namespace skelmar {
-
-inline constexpr int32_t spacecraft_identifier = 1000;
-inline constexpr int32_t earth_identifier = 3;      // the Earth-Moon system
-inline constexpr int32_t moon_identifier = 301;
-inline constexpr int32_t sun_identifier = 10;
 
 // Position (km, B1950) of body `identifier` at ephemeris time `time`
 // (s from 1950), written into `result`:

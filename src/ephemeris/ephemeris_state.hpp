@@ -15,36 +15,38 @@
 
 namespace skelmar {
 
+// The samples a table holds and where the last request fell among them,
+// at the file's width: Real is double for the Earth and planet files and
+// float for the satellite and spacecraft files.
+template <typename Real, int32_t MaxSamples>
+struct SampleTrack {
+    double base_time = 0;             // T0, ephemeris seconds from 1950
+    int32_t count = 0;                // N
+    std::array<Real, MaxSamples> times{};                     // t(i), s after T0
+    std::array<std::array<Real, 3>, MaxSamples> positions{};  // km
+    int32_t interval = 1;             // k: between samples k and k + 1
+    std::array<Real, 3> slope{};      // km/s over interval k
+    bool slopes_valid = false;        // false until the first request after a load
+};
+
+// The record of a record file held in memory, with the radius and its rate
+// over interval k (the chord is pushed out to the interpolated radius).
+template <typename Real, int32_t MaxSamples>
+struct RecordTrack : SampleTrack<Real, MaxSamples> {
+    int32_t last_record = -1;         // the record held; -1 until one is read (records start at 2)
+    Real start_radius = 0;            // |P(k)|, km
+    Real radial_rate = 0;             // km/s
+};
+
 // The Earth (Earth-Moon system) or the central body: heliocentric, f64.
-struct PlanetTable {
+struct PlanetTable : RecordTrack<double, planet_max_samples> {
     RecordFile file;                  // opened on the first request
     double E0 = 0;                    // ephemeris seconds from 1950, start of record 2
     double records_per_second = 0;    // R
-    int32_t last_record = -1111111;   // so that the first request reads
-    double base_time = 0;             // T0 of the current record, ephemeris seconds
-    int32_t count = 0;                // N
-    std::array<double, planet_max_samples> times{};      // t(i), s after T0
-    std::array<Vec3d, planet_max_samples> positions{};   // km
-    int32_t interval = 1;             // k: between samples k and k + 1
-    Vec3d slope{};                    // km/s
-    double start_radius = 0;          // |P(k)|, km
-    double radial_rate = 0;           // km/s
-    bool slopes_valid = false;
 };
 
 // One satellite's current record: planet-centred, f32.
-struct SatelliteTrack {
-    int32_t last_record = -1;
-    double base_time = 0;
-    int32_t count = 0;
-    std::array<float, satellite_max_samples> times{};
-    std::array<Vec3f, satellite_max_samples> positions{};
-    int32_t interval = 1;
-    Vec3f slope{};
-    float start_radius = 0;
-    float radial_rate = 0;
-    bool slopes_valid = false;
-};
+using SatelliteTrack = RecordTrack<float, satellite_max_samples>;
 
 struct SatelliteTable {
     RecordFile file;
@@ -56,17 +58,10 @@ struct SatelliteTable {
     std::array<SatelliteTrack, satellite_max_count> tracks{};       // by satellite number 1..20 at [0..19]
 };
 
-// The whole spacecraft table, read at start-up.
-struct SpacecraftTable {
+// The whole spacecraft table, read at start-up: planet-centred, f32.
+struct SpacecraftTable : SampleTrack<float, spacecraft_max_samples> {
     std::string file_name;
     bool loaded = false;
-    double base_time = 0;             // T0, ephemeris seconds; the span start
-    int32_t count = 0;                // N
-    std::array<float, spacecraft_max_samples> times{};     // s after T0
-    std::array<Vec3f, spacecraft_max_samples> positions{};  // km
-    int32_t interval = 1;
-    Vec3f slope{};
-    bool slopes_valid = false;        // false until the first request
 };
 
 struct EphemerisState {

@@ -5,56 +5,12 @@
 
 #include "base/program_stop.hpp"
 #include "ephemeris/ephemeris_messages.hpp"
-#include "ephemeris/interval_search.hpp"
+#include "ephemeris/sample_track.hpp"
 #include "files/little_endian.hpp"
 
 namespace skelmar {
 
 namespace {
-
-constexpr double max_record_offset = 2.0e9;
-
-float length(const Vec3f& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
-
-void load_satellite_record(SatelliteTable& table, const std::string& file_name, int32_t j, int32_t k_rec,
-                           double time) {
-    uint8_t record[satellite_record_bytes];
-    const std::string which = "record " + std::to_string(k_rec);
-    switch (table.file.read(k_rec, record)) {
-    case RecordReadStatus::ok:
-        break;
-    case RecordReadStatus::before_first:  // cannot happen: time > E0, rate >= 0 and first >= 2
-    case RecordReadStatus::past_end:
-        stop_on_bad_file(file_name, "a request for satellite " + std::to_string(j) + " at " + seconds_text(time) +
-                                        " needs " + which + ", past the last record (" +
-                                        std::to_string(table.file.full_records()) + ")");
-    case RecordReadStatus::cut_short:
-        stop_on_bad_file(file_name, which + " is cut short (the file ends inside it)");
-    }
-    SatelliteTrack& track = table.tracks[static_cast<std::size_t>(j - 1)];
-    const double base_time = load_f64_le(record);
-    const int32_t n = load_i32_le(record + 8);
-    if (n < 2 || n > satellite_max_samples)
-        stop_on_bad_file(file_name, which + " is malformed: its sample count is " + std::to_string(n) +
-                                        " (2 to 127 expected)");
-    if (!std::isfinite(base_time)) stop_on_bad_file(file_name, which + " is malformed: its base time is not finite");
-    for (int32_t i = 0; i < n; ++i) {
-        const uint8_t* sample = record + 12 + 16 * i;
-        track.times[i] = load_f32_le(sample);
-        for (int c = 0; c < 3; ++c) {
-            track.positions[i][c] = load_f32_le(sample + 4 + 4 * c);
-            if (!std::isfinite(track.positions[i][c]))
-                stop_on_bad_file(file_name, which + " is malformed: a position is not finite");
-        }
-        if (!std::isfinite(track.times[i]) || (i > 0 && !(track.times[i] > track.times[i - 1])))
-            stop_on_bad_file(file_name, which + " is malformed: its sample times do not increase");
-    }
-    track.base_time = base_time;
-    track.count = n;
-    track.last_record = k_rec;
-    track.interval = 1;
-    track.slopes_valid = false;
-}
 
 // The first record of the satellite whose records follow satellite
 // index's in the file: the smallest first record above its own, or 0 when
@@ -145,32 +101,13 @@ void satellite_position(EphemerisState& state, int32_t id, double time, Vec3d& r
             stop_on_bad_file(name, "a request for satellite " + std::to_string(j) + " at " + seconds_text(time) +
                                        " needs record " + std::to_string(k_rec) +
                                        ", past that satellite's last record (" + std::to_string(end - 1) + ")");
-        load_satellite_record(table, name, j, k_rec, time);
+        uint8_t record[satellite_record_bytes];
+        read_data_record(table.file, name, k_rec,
+                         "a request for satellite " + std::to_string(j) + " at " + seconds_text(time), record);
+        load_record_track(track, name, k_rec, record);
     }
 
-    const float tau = static_cast<float>(time - track.base_time);
-    const bool moved = search_interval(track.times.data(), track.count, tau, track.interval);
-    const std::size_t k = static_cast<std::size_t>(track.interval - 1);
-    const Vec3f& p0 = track.positions[k];
-    const Vec3f& p1 = track.positions[k + 1];
-    if (!track.slopes_valid || moved) {
-        const float d = track.times[k + 1] - track.times[k];
-        for (int c = 0; c < 3; ++c) track.slope[c] = (p1[c] - p0[c]) / d;
-        track.start_radius = length(p0);
-        track.radial_rate = (length(p1) - track.start_radius) / d;
-        track.slopes_valid = true;
-    }
-
-    const float delta = tau - track.times[k];
-    Vec3f q;
-    for (int c = 0; c < 3; ++c) q[c] = p0[c] + delta * track.slope[c];
-    const float rho = length(q);
-    const float r = track.start_radius + delta * track.radial_rate;
-    if (rho == 0) {  // a chord through the centre has no direction to push out along
-        for (int c = 0; c < 3; ++c) result[c] = q[c];
-        return;
-    }
-    for (int c = 0; c < 3; ++c) result[c] = static_cast<double>(q[c] * r / rho);
+    pushed_out_position(track, time, result);
 }
 
 }  // namespace skelmar

@@ -5,7 +5,7 @@
 
 #include "base/program_stop.hpp"
 #include "ephemeris/block_format_reader.hpp"
-#include "ephemeris/interval_search.hpp"
+#include "ephemeris/sample_track.hpp"
 #include "ephemeris/time_scales.hpp"
 
 namespace skelmar {
@@ -79,16 +79,8 @@ SpacecraftSpan open_spacecraft_ephemeris(EphemerisState& state, const std::strin
 
 void spacecraft_position(SpacecraftTable& table, double time, Vec3d& result) {
     if (!table.loaded) stop_on_bad_file("spacecraft ephemeris", "was asked for a position before it was read");
-    const float tau = static_cast<float>(time - table.base_time);
-    const bool moved = search_interval(table.times.data(), table.count, tau, table.interval);
-    const std::size_t k = static_cast<std::size_t>(table.interval - 1);
-    if (!table.slopes_valid || moved) {
-        const float d = table.times[k + 1] - table.times[k];
-        for (int c = 0; c < 3; ++c) table.slope[c] = (table.positions[k + 1][c] - table.positions[k][c]) / d;
-        table.slopes_valid = true;
-    }
-    const float delta = tau - table.times[k];
-    for (int c = 0; c < 3; ++c) result[c] = static_cast<double>(table.positions[k][c] + delta * table.slope[c]);
+    const ChordPoint<float> point = chord_point(table, time);
+    for (int c = 0; c < 3; ++c) result[c] = static_cast<double>(point.position[c]);
 }
 
 }  // namespace skelmar

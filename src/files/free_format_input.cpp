@@ -1,13 +1,12 @@
 #include "files/free_format_input.hpp"
 
-#include <cmath>
-#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <utility>
 
 #include "base/program_stop.hpp"
 #include "files/open_existing_file.hpp"
+#include "files/real_number.hpp"
 
 namespace skelmar {
 
@@ -15,32 +14,6 @@ namespace {
 
 bool is_separator(char c) { return c == ' ' || c == ',' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\v'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// A Fortran-style real: [sign] (digits [. [digits]] | . digits) [(E|D) [sign] digits].
-// Returns the text with the exponent letter as 'e' (what strtod reads), or
-// an empty string when the token is not such a number.
-std::string normalised_real(const std::string& s) {
-    std::string out;
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
-    std::size_t mantissa_digits = 0;
-    while (i < s.size() && is_digit(s[i])) out += s[i++], ++mantissa_digits;
-    if (i < s.size() && s[i] == '.') {
-        out += s[i++];
-        while (i < s.size() && is_digit(s[i])) out += s[i++], ++mantissa_digits;
-    }
-    if (mantissa_digits == 0) return {};
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        out += 'e';
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
-        std::size_t exponent_digits = 0;
-        while (i < s.size() && is_digit(s[i])) out += s[i++], ++exponent_digits;
-        if (exponent_digits == 0) return {};
-    }
-    if (i != s.size()) return {};
-    return out;
-}
 
 }  // namespace
 
@@ -120,13 +93,10 @@ ReadResult<double> FreeFormatInput::read_real() {
     const Token kind = next_token(token);
     if (kind == Token::end_of_file) return {ReadStatus::end_of_file, 0.0};
     if (kind != Token::value) return {ReadStatus::wrong_kind, 0.0};
-    const std::string number = normalised_real(token);
-    if (number.empty()) return {ReadStatus::wrong_kind, 0.0};
-    char* end = nullptr;
-    const double value = std::strtod(number.c_str(), &end);
-    if (end != number.c_str() + number.size() || !std::isfinite(value)) return {ReadStatus::wrong_kind, 0.0};
+    const std::optional<double> value = parse_real(token);
+    if (!value) return {ReadStatus::wrong_kind, 0.0};
     ++values_read_;
-    return {ReadStatus::ok, value};
+    return {ReadStatus::ok, *value};
 }
 
 void FreeFormatInput::start_next_line() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/frame_colours.hpp"
+#include "host/monitor_colours.hpp"
 
 namespace skelmar {
 

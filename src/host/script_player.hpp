@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "host/frame_colours.hpp"
+#include "host/monitor_colours.hpp"
 #include "host/key_script.hpp"
 
 namespace skelmar {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/frame_colours.hpp"
+#include "host/monitor_colours.hpp"
 #include "host/png_file.hpp"
 #include "host/script_player.hpp"
 #include "platform/host_port.hpp"

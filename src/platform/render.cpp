@@ -4,7 +4,7 @@
 
 #include "platform/glyphs.hpp"
 #include "platform/machine.hpp"
-#include "platform/palette_colours.hpp"
+#include "platform/register_colours.hpp"
 #include "platform/video_modes.hpp"
 
 namespace skelmar {

@@ -2,6 +2,7 @@
 // declination, offsets from the aimed direction, and holding the absolute
 // pointing fixed while time runs.
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "ui/command_table.hpp"
@@ -61,40 +62,26 @@ CommandEnd ask_ra_dec(CommandCall& call) {
     return CommandEnd::new_picture;
 }
 
-// Moves the pointing by delta (rad) along the picture axis given by a row of
-// the field rotation (m_colat, m_ra): the polar angle by m_colat delta and
-// the azimuth by m_ra delta / sin(point_polar), so that the step on the sky
-// is delta. delta = 0.03 x field of view x sensitivity. At a polar angle of
-// exactly 0 or pi the azimuth has no meaning and is left alone.
-void offset_pointing(CommandCall& call, float m_colat, float m_ra, float sign) {
+// Moves the pointing by delta (rad) along a picture axis, given by the
+// row of the field rotation that starts at element Row of screen_rotation
+// (0: left and right, 2: up and down), as (m_colat, m_ra): the polar angle
+// by m_colat delta and the azimuth by m_ra delta / sin(point_polar), so that
+// the step on the sky is delta. delta = Sign x 0.03 x field of view x
+// sensitivity. At a polar angle of exactly 0 or pi the azimuth has no
+// meaning and is left alone.
+template <std::size_t Row, int Sign>
+CommandEnd offset_pointing(CommandCall& call) {
+    const auto& m = call.state.scene.screen_rotation;
+    const float m_colat = m[Row];
+    const float m_ra = m[Row + 1];
     ViewSettings& view = call.state.view;
-    const float delta = sign * 0.03f * view.field_of_view * call.dispatcher.sensitivity_factor;
+    const float delta = static_cast<float>(Sign) * 0.03f * view.field_of_view * call.dispatcher.sensitivity_factor;
     view.offset_colat += m_colat * delta;
     // sin(pi) in 64 bits is 1.2e-16, not 0: at the lower pole the azimuth
     // would jump by some 1e13 rad. Both poles come exactly from the acos of
     // the frame, so exact comparisons find them.
     const double polar = call.state.scene.point_polar;
     if (polar != 0.0 && polar != pi) view.offset_ra += m_ra * delta / std::sin(polar);
-}
-
-CommandEnd offset_left(CommandCall& call) {
-    const auto& m = call.state.scene.screen_rotation;
-    offset_pointing(call, m[0], m[1], 1.0f);
-    return CommandEnd::new_picture;
-}
-CommandEnd offset_right(CommandCall& call) {
-    const auto& m = call.state.scene.screen_rotation;
-    offset_pointing(call, m[0], m[1], -1.0f);
-    return CommandEnd::new_picture;
-}
-CommandEnd offset_up(CommandCall& call) {
-    const auto& m = call.state.scene.screen_rotation;
-    offset_pointing(call, m[2], m[3], 1.0f);
-    return CommandEnd::new_picture;
-}
-CommandEnd offset_down(CommandCall& call) {
-    const auto& m = call.state.scene.screen_rotation;
-    offset_pointing(call, m[2], m[3], -1.0f);
     return CommandEnd::new_picture;
 }
 
@@ -129,10 +116,10 @@ constexpr Command commands[] = {
     {'t', cycle_target, "Cycles viewed body"},
     {'=', target_by_digit, "Hit with body #"},
     {'/', ask_ra_dec, "Input RA and DEC"},
-    {'d', offset_left, "Offset to left"},
-    {'f', offset_right, "Offset to right"},
-    {'r', offset_up, "Offset up"},
-    {'e', offset_down, "Offset down"},
+    {'d', offset_pointing<0, +1>, "Offset to left"},
+    {'f', offset_pointing<0, -1>, "Offset to right"},
+    {'r', offset_pointing<2, +1>, "Offset up"},
+    {'e', offset_pointing<2, -1>, "Offset down"},
     {'h', zero_offsets, "Zero offsets"},
     {'+', fix_pointing, "Fix/unfix RA & DEC"},
 };

@@ -1,9 +1,8 @@
 #include "ui/number_line.hpp"
 
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
 #include <string>
+
+#include "files/real_number.hpp"
 
 namespace skelmar {
 namespace {
@@ -17,42 +16,6 @@ std::string without_blanks(std::string_view field) {
         if (c != ' ') kept += c;
     }
     return kept;
-}
-
-// A real in the form [sign] digits [. digits] [exponent], at least one digit
-// before the exponent; the exponent is E or D (either case) with an optional
-// sign and at least one digit.
-std::optional<double> parse_real(const std::string& text) {
-    std::size_t i = 0;
-    std::string normal;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) normal += text[i++];
-    int mantissa_digits = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (is_digit(c)) {
-            ++mantissa_digits;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-        normal += c;
-    }
-    if (mantissa_digits == 0) return std::nullopt;
-    if (i < text.size()) {
-        const char e = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
-        if (e != 'E' && e != 'D') return std::nullopt;
-        normal += 'e';
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) normal += text[i++];
-        int exponent_digits = 0;
-        for (; i < text.size() && is_digit(text[i]); ++i, ++exponent_digits) normal += text[i];
-        if (exponent_digits == 0 || i != text.size()) return std::nullopt;
-    }
-    const double value = std::strtod(normal.c_str(), nullptr);
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 }  // namespace
@@ -114,7 +77,7 @@ ListInput::Status ListInput::feed(std::string_view line) {
         }
         std::size_t end = i;
         while (end < line.size() && line[end] != ' ' && line[end] != ',' && line[end] != '/') ++end;
-        const std::optional<double> number = parse_real(std::string(line.substr(i, end - i)));
+        const std::optional<double> number = parse_real(line.substr(i, end - i));
         if (!number) return Status::error;
         values_[static_cast<std::size_t>(next_++)] = number;
         last_ = Last::value;

@@ -28,12 +28,12 @@ inline constexpr int32_t first_comet_body_number = 15;
 struct ConstantsEntry {
     float pole_ra_deg = 0, pole_dec_deg = 0;
     float radius_a_km = 0, radius_b_km = 0, radius_c_km = 0;
-    float rotation_period = 0;
+    float rotation_period = 0;                                  // s
     int32_t ring_count = 0;
     std::array<float, max_rings + 1> ring_radius{};             // [1..15], body radii
     int32_t satellite_count = 0;
     std::array<Vec3f, max_satellites + 1> satellite_radii_km{};  // [k] = (a, b, c)
-    std::array<float, max_satellites + 1> satellite_period{};    // [k]
+    std::array<float, max_satellites + 1> satellite_period{};    // [k], rotation period, s
     // The comet line (entries 15 and above only).
     bool has_comet_line = false;
     std::array<float, 2> comet_length_km{};

@@ -10,7 +10,7 @@ namespace {
 
 TEST(GetBodyPosition, TheMoonAndTheSunAreAtTheOriginWithoutAnyFile) {
     EphemerisState state;  // no file named, none opened
-    for (int32_t id : {moon_identifier, sun_identifier}) {
+    for (int32_t id : {moon_id, sun_id}) {
         Vec3d r{1, 2, 3};
         get_body_position(state, id, 1.25e9, r);
         EXPECT_EQ(r, (Vec3d{0, 0, 0})) << id;
@@ -22,7 +22,7 @@ TEST(GetBodyPosition, TheMoonAndTheSunAreAtTheOriginWithoutAnyFile) {
 TEST(GetBodyPosition, SpacecraftBeforeItsFileIsReadStopsWithOneLine) {
     EphemerisState state;
     Vec3d r{};
-    EXPECT_EQ(testing::stop_lines([&] { get_body_position(state, spacecraft_identifier, 0, r); }),
+    EXPECT_EQ(testing::stop_lines([&] { get_body_position(state, spacecraft_id, 0, r); }),
               std::vector<std::string>{" spacecraft ephemeris: was asked for a position before it was read"});
 }
 

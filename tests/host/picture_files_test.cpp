@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/frame_colours.hpp"
+#include "host/monitor_colours.hpp"
 #include "host/png_file.hpp"
 #include "host/text_dump.hpp"
 #include "host/window_layout.hpp"

@@ -3,7 +3,7 @@
 
 #include "platform/glyphs.hpp"
 #include "platform/machine.hpp"
-#include "platform/palette_colours.hpp"
+#include "platform/register_colours.hpp"
 
 namespace skelmar {
 namespace {

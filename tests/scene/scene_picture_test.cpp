@@ -15,7 +15,7 @@
 #include "scene/picture_device.hpp"
 #include "scene/screen_transform.hpp"
 #ifdef SKELMAR_SCENE_PNG
-#include "host/frame_colours.hpp"
+#include "host/monitor_colours.hpp"
 #include "host/png_file.hpp"
 #endif
 

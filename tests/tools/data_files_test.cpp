@@ -9,12 +9,12 @@
 #include <sstream>
 
 #include "builder_math.hpp"
-#include "constants_file.hpp"
+#include "constants_file_writer.hpp"
 #include "ephemeris/block_format_reader.hpp"
 #include "ephemeris/block_format_writer.hpp"
 #include "files/free_format_input.hpp"
 #include "files/little_endian.hpp"
-#include "landmark_file.hpp"
+#include "landmark_file_writer.hpp"
 #include "star_files.hpp"
 
 namespace skelmar::builder {

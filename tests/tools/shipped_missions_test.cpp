@@ -148,9 +148,9 @@ TEST(ShippedMissions, FilesReadBackOverTheWholeSpan) {
                 }
                 if (i == 1000) t = span.span_end;
                 Vec3d earth{}, body{}, craft{};
-                get_body_position(s, earth_identifier, t, earth);
+                get_body_position(s, earth_id, t, earth);
                 get_body_position(s, m.body_number, t, body);
-                get_body_position(s, spacecraft_identifier, t, craft);
+                get_body_position(s, spacecraft_id, t, craft);
                 EXPECT_GT(std::sqrt(earth[0] * earth[0] + earth[1] * earth[1] + earth[2] * earth[2]), 1.4e8);
                 if (m.is_comet) continue;
                 for (const SatelliteElements& e : m.moons) {

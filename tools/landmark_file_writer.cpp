@@ -1,4 +1,4 @@
-#include "landmark_file.hpp"
+#include "landmark_file_writer.hpp"
 
 #include <cstdio>
 #include <cstdlib>

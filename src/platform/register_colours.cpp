@@ -1,4 +1,4 @@
-#include "platform/palette_colours.hpp"
+#include "platform/register_colours.hpp"
 
 namespace skelmar {
 

@@ -1,4 +1,4 @@
-#include "constants_file.hpp"
+#include "constants_file_writer.hpp"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "host/frame_colours.hpp"
+#include "host/monitor_colours.hpp"
 
 #include <algorithm>
 
