@@ -218,6 +218,8 @@ std::string PdfDocument::open(const std::string& path) {
     if (cairo_surface_status(impl_->surface) != CAIRO_STATUS_SUCCESS)
         return impl_->fail(path + ": cannot start the PDF (" + cairo_problem(cairo_surface_status(impl_->surface)) + ")");
     cairo_pdf_surface_restrict_to_version(impl_->surface, CAIRO_PDF_VERSION_1_5);
+    // No wall clock in the file: the same script gives the same bytes.
+    cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_CREATE_DATE, "");
     return {};
 }
 
