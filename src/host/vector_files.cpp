@@ -123,16 +123,17 @@ std::string number(double v) {
 }
 
 // The characters as SVG text: each run placed at its first cell and
-// stretched across so that every character fills its own cell.
+// stretched across so that every character fills its own cell. Blanks are
+// kept: xml:space on each element, where browsers look for it.
 std::string svg_text(const VectorPage& page, const MonoMetrics& m) {
     const double cell_w = page.cell_width * page.pixel_width;
     const double cell_h = page.cell_height * page.pixel_height;
     const double size = cell_h / (m.ascent + m.descent);
     const double stretch = cell_w / (m.advance * size);
     std::string out = "<g font-family=\"DejaVu Sans Mono, monospace\" font-size=\"" + number(size) +
-                      "\" xml:space=\"preserve\">\n";
+                      "\">\n";
     for (const VectorTextRun& run : page.text) {
-        out += "<text transform=\"translate(" + number(run.column * cell_w) + " " +
+        out += "<text xml:space=\"preserve\" transform=\"translate(" + number(run.column * cell_w) + " " +
                number(run.row * cell_h + m.ascent * size) + ") scale(" + number(stretch) + " 1)\" fill=\"" +
                hex_colour(run.colour) + "\">";
         append_escaped(out, run.utf8);

@@ -27,18 +27,21 @@ bool lit(const Picture& p, int x, int y) {
     return std::max({c[0], c[1], c[2]}) > 60;
 }
 
-// Which pixels lie in a text cell holding a character (8 x 14 cells of the
-// EGA screen; `rows` is the page's text dump).
+// Which pixels lie in a text cell holding a character (`dump` is the
+// page's text dump; cells of 8 x 14 on the EGA, 8 x 8 on the CGA, 9 x 14 on
+// the Hercules card).
 using TextMask = std::vector<bool>;
 
 TextMask text_cells(const std::string& dump, int width, int height) {
     TextMask mask(static_cast<std::size_t>(width) * height, false);
+    const int cell_w = width / 80, cell_h = height >= 348 ? 14 : 8;
     for (int row = 0; row < 25; ++row) {
         const std::string line = line_of(dump, row);
         for (int column = 0; column < 80 && column < static_cast<int>(line.size()); ++column) {
             if (line[static_cast<std::size_t>(column)] == ' ') continue;
-            for (int y = row * 14; y < row * 14 + 14 && y < height; ++y)
-                for (int x = column * 8; x < column * 8 + 8; ++x) mask[static_cast<std::size_t>(y) * width + x] = true;
+            for (int y = row * cell_h; y < (row + 1) * cell_h && y < height; ++y)
+                for (int x = column * cell_w; x < (column + 1) * cell_w; ++x)
+                    mask[static_cast<std::size_t>(y) * width + x] = true;
         }
     }
     return mask;
@@ -169,6 +172,36 @@ TEST_F(Pictures, SvgAndPdfShowWhatTheScreenShows) {
     EXPECT_NE(squeezed(pdf_text).find(squeezed(status_line)), std::string::npos) << pdf_text;
     EXPECT_NE(pdf_text.find("THE STATUS OF THE MAJOR PARAMETERS"), std::string::npos);
     EXPECT_NE(read_file(dir / "a.svg").find("Hit F1 for Help mode,"), std::string::npos);
+}
+
+TEST_F(Pictures, VectorsFollowTracedAndErasedPicturesOnEveryAdapter) {
+    // s turns trace on: three time steps pile up on the page; s again
+    // clears it; w then switches labels off and the next small picture is
+    // erased line by line. On each adapter the SVG shows what the shot shows.
+    struct Case {
+        const char* adapter;
+        int width, height;
+    };
+    const Case cases[] = {{"ega", 640, 350}, {"cga", 640, 200}, {"hercules", 720, 348}};
+    for (const Case& c : cases) {
+        const RunResult r = run(std::string("--headless --mission v2n.ctr --adapter ") + c.adapter +
+                                " --keys 's[[[{shot t.png}{text t.txt}{svg t.svg}s{shot c.png}{text c.txt}{svg c.svg}"
+                                "ccccw{shot e.png}{text e.txt}{svg e.svg}ys{Enter}'");
+        ASSERT_EQ(r.status, 0) << c.adapter << ": " << r.err;
+        for (const char* name : {"t", "c", "e"}) {
+            const std::string n = name;
+            const std::string size = " -w " + std::to_string(c.width) + " -h " + std::to_string(c.height);
+            ASSERT_EQ(shell("rsvg-convert" + size + " " + n + ".svg -o " + n + "_svg.png"), 0) << tool_output();
+            const Picture reference = read_png(dir / (n + ".png"));
+            ASSERT_EQ(reference.width, c.width);
+            const Difference d = compare(reference, read_png(dir / (n + "_svg.png")),
+                                         text_cells(read_file(dir / (n + ".txt")), c.width, c.height));
+            EXPECT_LT(d.missing_lines, 0.002) << c.adapter << " " << n;
+            EXPECT_LT(d.extra_lines, 0.002) << c.adapter << " " << n;
+            EXPECT_LT(d.missing_text, 0.05) << c.adapter << " " << n;
+            EXPECT_LT(d.extra_text, 0.05) << c.adapter << " " << n;
+        }
+    }
 }
 
 TEST_F(Pictures, MovieHasOneFrameForEachPictureEqualToItsShot) {
