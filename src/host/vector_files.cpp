@@ -145,6 +145,13 @@ std::string svg_text(const VectorPage& page, const MonoMetrics& m) {
 
 }  // namespace
 
+// For leak checkers (AddressSanitizer builds): fontconfig, which cairo asks
+// for the text font, keeps a few records of its own for the life of the
+// process and never frees them. Not ours to free; not reported, and the
+// count of what was passed over not printed (standard error is the run's).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 std::string svg_document(const VectorPage& page, std::string& problem) {
     std::string svg;
     cairo_surface_t* surface = cairo_svg_surface_create_for_stream(append_to_string, &svg, page.width, page.height);
