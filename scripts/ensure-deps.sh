@@ -8,6 +8,8 @@ skelmar_packages=(
   clang libclang-rt-dev               # libFuzzer targets: the runtime of the default clang
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libpng-dev zlib1g-dev liberfa-dev
+  libcairo2-dev libgif-dev fonts-dejavu-core   # SVG and PDF pictures, their text font; GIF movies
+  libxml2-utils librsvg2-bin poppler-utils     # the picture tests: xmllint, rsvg-convert, pdftoppm, pdftotext
   xvfb xauth                          # the window test runs under a virtual X server
   console-data                        # code page 437 console fonts for the character sets
   kstars-data                         # planetary series and star catalogue for the mission builder

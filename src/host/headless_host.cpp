@@ -4,8 +4,9 @@
 
 namespace skelmar {
 
-HeadlessHost::HeadlessHost(std::vector<ScriptItem> script, MonitorColour monitor, int shot_scale)
-    : player_(std::move(script), monitor, shot_scale) {}
+HeadlessHost::HeadlessHost(std::vector<ScriptItem> script, MonitorColour monitor, int shot_scale,
+                           std::ostream& messages)
+    : player_(std::move(script), monitor, shot_scale, messages) {}
 
 void HeadlessHost::on_keyboard_idle(Machine& machine, int empty_answers_in_a_row) {
     if (empty_answers_in_a_row < waiting_answers) return;

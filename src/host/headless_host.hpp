@@ -1,6 +1,7 @@
 // The host without a window: a key script types, shots and text dumps show.
 #pragma once
 
+#include <iostream>
 #include <vector>
 
 #include "host/script_player.hpp"
@@ -10,7 +11,9 @@ namespace skelmar {
 
 class HeadlessHost : public HostPort {
 public:
-    HeadlessHost(std::vector<ScriptItem> script, MonitorColour monitor, int shot_scale);
+    // Lines about vector files and movies that cannot be written go to `messages`.
+    HeadlessHost(std::vector<ScriptItem> script, MonitorColour monitor, int shot_scale,
+                 std::ostream& messages = std::cerr);
 
     // While the program really waits (waiting_answers empty answers in a row)
     // the next scripted key is typed, after the shots and dumps before it;

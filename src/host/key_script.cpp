@@ -18,6 +18,20 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
+// A frame delay written "200ms": 1 to 655350 ms (a GIF counts hundredths of a
+// second in 16 bits). 0 when the word is not one.
+int read_delay_ms(std::string_view word) {
+    if (word.size() < 3 || lower_case(word.substr(word.size() - 2)) != "ms") return 0;
+    const std::string_view digits = word.substr(0, word.size() - 2);
+    if (digits.size() > 6) return 0;
+    int ms = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        ms = ms * 10 + (c - '0');
+    }
+    return ms <= 655350 ? ms : 0;
+}
+
 // One braced token's contents (without the braces) as an item, or an error text.
 std::string read_token(std::string_view body, ScriptItem& item) {
     const std::string_view trimmed = trim(body);
@@ -25,10 +39,33 @@ std::string read_token(std::string_view body, ScriptItem& item) {
     const std::string word = lower_case(trimmed.substr(0, blank));
     const std::string_view argument =
         blank == std::string_view::npos ? std::string_view{} : trim(trimmed.substr(blank));
-    if (word == "shot" || word == "text") {
-        if (argument.empty()) return "{" + word + "} needs a file name";
-        item.action = word == "shot" ? ScriptAction::shot : ScriptAction::text;
-        item.path = std::string(argument);
+    if (word == "shot" || word == "text" || word == "svg" || word == "pdf" || word == "movie") {
+        std::string_view path = argument;
+        // An option as the last word: "square" after a shot, a delay after a movie.
+        const std::size_t last_blank = path.find_last_of(" \t");
+        const std::string_view last = last_blank == std::string_view::npos ? std::string_view{} : path.substr(last_blank + 1);
+        if (word == "shot" && lower_case(last) == "square") {
+            item.square = true;
+            path = trim(path.substr(0, last_blank));
+        }
+        if (word == "movie" && !last.empty()) {
+            if (const int delay_ms = read_delay_ms(last); delay_ms > 0) {
+                item.frame_delay_ms = delay_ms;
+                path = trim(path.substr(0, last_blank));
+            }
+        }
+        if (word == "movie") {
+            item.action = path.empty() ? ScriptAction::movie_end : ScriptAction::movie_start;
+            item.path = std::string(path);
+            if (path.empty() && item.frame_delay_ms != 0) return "{movie} that ends a recording takes no delay";
+            return {};
+        }
+        if (path.empty()) return "{" + word + "} needs a file name";
+        item.action = word == "shot"  ? ScriptAction::shot
+                      : word == "text" ? ScriptAction::text
+                      : word == "svg"  ? ScriptAction::svg
+                                       : ScriptAction::pdf;
+        item.path = std::string(path);
         return {};
     }
     if (!argument.empty()) return "unknown token {" + std::string(body) + "}";

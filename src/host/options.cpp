@@ -8,6 +8,7 @@ namespace skelmar {
 namespace {
 
 constexpr int max_scale = 8;
+constexpr int max_frame_delay_ms = 655350;  // a GIF's 16-bit count of hundredths of a second
 
 }  // namespace
 
@@ -53,6 +54,18 @@ OptionsParse parse_options(int argc, const char* const* argv) {
                 return result;
             }
             o.scale = n;
+        } else if (word == "--square-pixels") {
+            o.square_pixels = true;
+        } else if (word == "--frame-delay") {
+            if (!take_value()) return result;
+            int n = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (ec != std::errc{} || end != value.data() + value.size() || n < 10 || n > max_frame_delay_ms) {
+                result.error = "--frame-delay needs milliseconds from 10 to " + std::to_string(max_frame_delay_ms) +
+                               ", not \"" + value + "\"";
+                return result;
+            }
+            o.frame_delay_ms = n;
         } else if (word == "--monitor") {
             if (!take_value()) return result;
             if (value == "white") o.monitor = MonitorColour::white;
@@ -105,6 +118,14 @@ std::string startup_answer_keys(const HostOptions& options) {
     return keys;
 }
 
+void apply_picture_options(const HostOptions& options, std::vector<ScriptItem>& script) {
+    for (ScriptItem& item : script) {
+        if (item.action == ScriptAction::shot && options.square_pixels) item.square = true;
+        if (item.action == ScriptAction::movie_start && item.frame_delay_ms == 0)
+            item.frame_delay_ms = options.frame_delay_ms;
+    }
+}
+
 std::string usage_text() {
     return R"(Usage: skelmar [options]
 
@@ -124,6 +145,11 @@ Options:
   --script FILE        play the keys in FILE (line breaks are layout only)
   --scale N            whole factor 1..8: the window's starting size, or the
                        size of the PNG files written headless (default 1)
+  --square-pixels      write {shot} pictures at the monitor's 4:3 shape
+                       (640 x 480 for the EGA's 640 x 350) instead of the
+                       adapter's own pixels
+  --frame-delay MS     time each picture of a {movie} shows, 10 to 655350
+                       ms (default 200)
   --monitor COLOUR     white (default), green or amber: the colour of the
                        two-colour screens (CGA, Hercules)
   --transcript         also copy every console line to standard output
@@ -141,10 +167,19 @@ Key scripts: plain characters are typed as they are; tokens in braces:
   {Up} {Down} {Left} {Right} {Home} {End} {PgUp} {PgDn} {Ins} {Del}
   {shot FILE.png}   the displayed page as a PNG file, in its colours
   {text FILE.txt}   the 80 x 25 characters of the displayed page
+  {shot FILE.png square}  the same PNG at the monitor's 4:3 shape
+  {svg FILE.svg}    the picture as vectors at the 4:3 shape, text as text
+  {pdf FILE.pdf}    the same as a PDF page; the same name again in one run
+                    adds a page (a contact sheet)
+  {movie FILE.gif}  record every picture drawn from now on as an animated
+                    GIF ({movie FILE.gif 500ms}: its frame delay)
+  {movie}           end the recording
   {wait}            in a window: pause until you press a key
   {{                the character "{"
 A scripted key is typed when the program waits for a key; shots and text
-dumps are taken at that moment. In a window the script plays first, then you
+dumps are taken at that moment. PDF files and movies are finished when the
+script ends. A vector file or movie that cannot be written gives one line
+and the script goes on. In a window the script plays first, then you
 take over.
 
 Examples (in build/release/missions):

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/key_script.hpp"
 #include "host/monitor_colours.hpp"
 
 namespace skelmar {
@@ -23,6 +24,8 @@ struct HostOptions {
     bool headless = false;
     bool transcript = false;
     int scale = 0;  // whole factor: 0 = the host chooses (window), 1 (headless)
+    bool square_pixels = false;  // --square-pixels: {shot} pictures at the monitor's 4:3 shape
+    int frame_delay_ms = 0;      // --frame-delay: movie frames' delay when the script gives none (0 default)
     MonitorColour monitor = MonitorColour::white;
     DemoAdapter adapter = DemoAdapter::ega;
     bool adapter_given = false;  // --adapter was on the command line
@@ -47,6 +50,9 @@ OptionsParse parse_options(int argc, const char* const* argv);
 // screen and the adapter's digit (EGA unless --adapter says otherwise); with
 // --mission also the control file name and Enter. Empty when neither is given.
 std::string startup_answer_keys(const HostOptions& options);
+
+// Applies --square-pixels and --frame-delay to the script's shots and movies.
+void apply_picture_options(const HostOptions& options, std::vector<ScriptItem>& script);
 
 // The text of --help.
 std::string usage_text();

@@ -99,10 +99,12 @@ int run_session(const HostOptions& options, const HostedProgram& program, std::o
         err << "skelmar: " << problem << '\n';
         return 2;
     }
+    apply_picture_options(options, script);
     Machine machine(true);
     std::unique_ptr<HostPort> host;
     if (options.headless) {
-        host = std::make_unique<HeadlessHost>(std::move(script), options.monitor, options.scale < 1 ? 1 : options.scale);
+        host = std::make_unique<HeadlessHost>(std::move(script), options.monitor, options.scale < 1 ? 1 : options.scale,
+                                              err);
     } else {
         WindowSettings settings;
         settings.title = program.title;

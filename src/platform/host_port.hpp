@@ -5,6 +5,8 @@
 //     (`machine.keyboard().push(KeyEvent{character, scan_code})`);
 //   - a hook that the keyboard service calls while the program waits for a key;
 //   - one Frame describing the displayed page, and the 80 x 25 text shadow.
+//   - the program's pictures as it drew them, for a host that keeps them
+//     (PictureListener).
 // Nothing here knows about any windowing library, and the host needs nothing
 // else from the platform layer.
 #pragma once
@@ -45,10 +47,46 @@ struct HostQuit {
 // Only at 2 or more may a host deliver a scripted key or sleep briefly (a few
 // ms) so that waiting does not spin a core. A blocking "read key" calls the
 // hook repeatedly (count >= 2) until a key arrives.
+// A finished picture as the program drew it: its polylines in drawing order.
+// Points are the program's own pixel positions on the displayed page (x
+// right, y down, whole pixels as the program holds them; they may lie off
+// the page). `colour` indexes Frame.palette; colour 0 draws in the
+// background colour. `over_previous`: the previous picture was left on the
+// page and this one drawn over it (the page shows both).
+struct PicturePoint {
+    int16_t x = 0, y = 0;
+};
+struct PicturePolyline {
+    uint32_t first = 0;  // points[first .. first + count - 1]
+    uint32_t count = 0;
+    uint8_t colour = 0;
+};
+struct PublishedPicture {
+    bool over_previous = false;
+    std::vector<PicturePoint> points;
+    std::vector<PicturePolyline> polylines;
+};
+
+// Whoever keeps pictures (vector files, movies). While a host has a
+// listener, the program hands it each picture it draws, once the picture and
+// its status lines are on the page. Without one the program builds nothing:
+// it checks the host's listener once per picture.
+class PictureListener {
+public:
+    virtual ~PictureListener() = default;
+    virtual void on_picture(const Machine& machine, const PublishedPicture& picture) = 0;
+};
+
 class HostPort {
 public:
     virtual ~HostPort() = default;
     virtual void on_keyboard_idle(Machine& machine, int empty_answers_in_a_row) = 0;
+
+    PictureListener* picture_listener() const { return picture_listener_; }
+    void set_picture_listener(PictureListener* listener) { picture_listener_ = listener; }
+
+private:
+    PictureListener* picture_listener_ = nullptr;  // not owned
 };
 
 struct Rgb {
@@ -77,6 +115,7 @@ struct Frame {
     std::vector<uint8_t> pixels;  // width * height palette indices
     std::array<Rgb, 16> palette{};
     bool two_colour = false;
+    int text_columns = 0;  // a text screen: 80 or 40 columns; 0 on a graphics screen
 
     uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };

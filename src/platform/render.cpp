@@ -72,6 +72,7 @@ Frame render_monochrome_text(const Machine& m) {
     const VideoState& v = m.video();
     const HerculesCard& card = m.hercules();
     Frame f = blank_frame(720, 350);
+    f.text_columns = 80;
     f.two_colour = true;
     f.palette.fill(white);
     f.palette[0] = black;
@@ -115,6 +116,7 @@ Frame render_colour_text(const Machine& m, const VideoModeInfo& info) {
     const VideoState& v = m.video();
     const int cols = info.columns, cell = info.cell_height;
     Frame f = blank_frame(cols * 8, text_rows * cell);
+    f.text_columns = cols;
     f.palette = register_colours(v, uses_six_bit_palette(v.mode, m.has_ega()));
     const size_t base = static_cast<size_t>(v.active_page) * text_page_bytes;
     for (int row = 0; row < text_rows; ++row)

@@ -5,6 +5,7 @@
 #include "scene/limb.hpp"
 #include "scene/object_label.hpp"
 #include "scene/picture.hpp"
+#include "scene/picture_publication.hpp"
 #include "scene/star_field.hpp"
 #include "scene/star_symbols.hpp"
 #include "scene/sun_symbol.hpp"
@@ -54,7 +55,9 @@ void draw_scene(SceneDrawingState& s, SceneContext& c, const StatusValues& value
 
     SceneStatusLines status(c.device, s.status_lines, values, mission_angles_of(state.mission.mission_code),
                             c.vertical_adjustment);
+    const bool over_previous = drawn_over_previous(c.list, state.view, c.graphics_lost);
     replace_picture(c.list, c.screen, status, state.view, c.graphics_lost);
+    publish_picture(c.device.machine, c.list, state.display.display_adapter, over_previous);
 }
 
 }  // namespace skelmar
