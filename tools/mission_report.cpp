@@ -71,11 +71,15 @@ std::string sources_text(const MissionContext& m, const BuiltMission& built, dou
         r += "  comet: published element set (see the recipe)\n";
     } else if (k.planet_body != 0) {
         double drift = 0;
-        for (double t = m.span_start - 86400; t <= m.span_end + 86400; t += 3600)
-            drift = std::fmax(drift, norm(m.body_heliocentric(t) - k.position(k.planet_body, k.planet_sun, t)));
+        for (double t = m.span_start - 86400; t <= m.span_end + 86400; t += 3600) {
+            const std::optional<SpkState> st = k.set->find_state_b1950(k.planet_body, k.planet_sun, k.tdb_of(t));
+            if (!st) continue;  // beyond the kernel
+            const V3 p{st->position_km[0], st->position_km[1], st->position_km[2]};
+            drift = std::fmax(drift, norm(m.body_heliocentric(t) - p));
+        }
         r += line("  central body (its system barycentre, as in the planetary series): the series (VSOP87) moved by "
                   "the kernel's offset at the closest approach (%.1f km); within %.3f km of the kernel from a day "
-                  "before to a day after the span",
+                  "before to a day after the span, where the kernel covers it",
                   norm(k.planet_offset), drift);
     } else {
         r += "  central body: planetary series (VSOP87), about 1 arcsecond or better as seen from the Sun\n";
