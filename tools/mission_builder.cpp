@@ -94,7 +94,7 @@ bool build_mission_files(MissionContext& m, BuiltMission& built, std::string& er
         const double apoapsis = s.a_km * (1 + s.e);
         const double tolerance = std::fmax(body_tolerance_km, 4 * apoapsis * std::ldexp(1.0, -24));
         const SatelliteTableChoice c = build_satellite_table(
-            [s](double t) { return satellite_position_b1950(s, t); }, s.identifier, m.span_start - 86400.0,
+            m.moon_function(s), s.identifier, m.span_start - 86400.0,
             m.span_end + 86400.0, tolerance);
         if (c.max_error_km >= tolerance) {
             error = m.name + ": satellite " + std::to_string(s.identifier) + " cannot be sampled within tolerance";

@@ -1,7 +1,14 @@
 #include "mission_context.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+
+#include "base/program_stop.hpp"
+#include "kernels/leap_seconds.hpp"
+#include "kernels/spk_kernel_set.hpp"
+#include "kernels/text_kernel.hpp"
 
 #include "csv_table.hpp"
 #include "frame_conversion.hpp"
@@ -28,14 +35,173 @@ V3 comet_heliocentric(const CometElements& c, double t) {
 
 const char* planet_names[10] = {"", "Mercury", "Venus", "Earth", "Mars", "Jupiter",
                                  "Saturn", "Uranus", "Neptune", "Pluto"};
+
+// Integers of a recipe line from value i on.
+bool recipe_integers(const Recipe& r, const RecipeLine& l, std::size_t i, std::vector<int>& out, std::string& error) {
+    for (; i < l.values.size(); ++i) {
+        double v = 0;
+        if (!recipe_number(r, l, i, v, error)) return false;
+        out.push_back(static_cast<int>(v));
+    }
+    return true;
+}
+
+// Latest coverage end of the segments of one body (TDB past J2000).
+double covered_until(const SpkKernelSet& set, int body) {
+    double end = -1e300;
+    for (const SpkSegment& s : set.segments())
+        if (s.target == body) end = std::max(end, s.last_tdb);
+    return end;
+}
+
+// Reads the recipe's kernel lines (see KernelSources).
+bool load_kernel_sources(MissionContext& m, std::string& error);
 }  // namespace
+
+bool KernelSources::holds_moon(int identifier) const {
+    return std::find(moons.begin(), moons.end(), identifier) != moons.end();
+}
+
+double KernelSources::tdb_of(double t) const {
+    constexpr double j2000_from_1950 = 18262.5 * seconds_per_day;
+    const double utc = t - et_minus_utc_s(t) - j2000_from_1950;
+    return leaps ? leaps->tdb_from_utc(utc) : t - j2000_from_1950;
+}
+
+V3 KernelSources::position(int target, int centre, double t) const {
+    const SpkState s = set->state_b1950(target, centre, tdb_of(t));
+    return {s.position_km[0], s.position_km[1], s.position_km[2]};
+}
 
 V3 MissionContext::body_heliocentric(double t) const {
     if (is_comet) return comet_heliocentric(comet, t);
-    return vsop_b1950(planet, t);
+    return vsop_b1950(planet, t) + kernels.planet_offset;
 }
 
 V3 MissionContext::earth_heliocentric(double t) const { return vsop_b1950(earth, t); }
+
+namespace {
+V3 kernel_or_model(const KernelSources& k, double mu, const SatelliteElements& s, double t) {
+    const auto it = std::find(k.moons.begin(), k.moons.end(), s.identifier);
+    if (it == k.moons.end()) return satellite_position_b1950(s, t);
+    const double end = k.moon_covered_until[static_cast<std::size_t>(it - k.moons.begin())];
+    const double tdb = k.tdb_of(t);
+    if (tdb <= end) return k.position(s.identifier, k.moon_centre, t);
+    // Beyond the kernel: a Kepler orbit from its last state.
+    const SpkState last = k.set->state_b1950(s.identifier, k.moon_centre, end);
+    V3 r{}, v{};
+    propagate_two_body({last.position_km[0], last.position_km[1], last.position_km[2]},
+                       {last.velocity_km_s[0], last.velocity_km_s[1], last.velocity_km_s[2]}, mu, tdb - end, r, v);
+    return r;
+}
+}  // namespace
+
+V3 MissionContext::moon_position(const SatelliteElements& s, double t) const {
+    return kernel_or_model(kernels, mu_planet, s, t);
+}
+
+PositionFn MissionContext::moon_function(const SatelliteElements& s) const {
+    return [k = kernels, mu = mu_planet, s](double t) { return kernel_or_model(k, mu, s, t); };
+}
+
+namespace {
+bool load_kernel_sources(MissionContext& m, std::string& error) {
+    const Recipe& r = m.recipe;
+    KernelSources& k = m.kernels;
+    const std::vector<const RecipeLine*> files = r.all("kernel");
+    if (files.empty()) {
+        for (const char* key : {"kernel_spacecraft", "kernel_planet", "kernel_moons", "leap_seconds"})
+            if (r.first(key)) {
+                error = r.path + ": " + key + " needs a kernel line";
+                return false;
+            }
+        return true;
+    }
+    const std::filesystem::path folder = std::filesystem::path(r.path).parent_path();
+    try {
+        auto set = std::make_shared<SpkKernelSet>();
+        for (const RecipeLine* l : files)
+            for (const std::string& f : l->values) {
+                set->load((folder / f).string());
+                k.files.push_back(f);
+            }
+        k.set = set;
+        if (const RecipeLine* l = r.first("leap_seconds")) {
+            if (l->values.size() != 1) {
+                error = r.path + " line " + std::to_string(l->line_number) + ": leap_seconds needs one file";
+                return false;
+            }
+            k.leaps = std::make_shared<LeapSeconds>(LeapSeconds::from(TextKernel::read((folder / l->values[0]).string())));
+        }
+        std::vector<int> v;
+        if (const RecipeLine* l = r.first("kernel_spacecraft")) {
+            if (!recipe_integers(r, *l, 0, v, error)) return false;
+            if (v.size() != 2) {
+                error = r.path + ": kernel_spacecraft needs a target and an origin";
+                return false;
+            }
+            k.craft_target = v[0];
+            k.craft_origin = v[1];
+        }
+        if (const RecipeLine* l = r.first("barycentre_moons")) {
+            std::vector<double> pairs;
+            for (std::size_t i = 0; i < l->values.size(); ++i) {
+                double x = 0;
+                if (!recipe_number(r, *l, i, x, error)) return false;
+                pairs.push_back(x);
+            }
+            if (pairs.size() % 2 != 0 || pairs.empty()) {
+                error = r.path + ": barycentre_moons needs pairs of a moon and its GM";
+                return false;
+            }
+            for (std::size_t i = 0; i < pairs.size(); i += 2) {
+                const int id = static_cast<int>(pairs[i]);
+                if (std::none_of(m.moons.begin(), m.moons.end(),
+                                 [&](const SatelliteElements& e) { return e.identifier == id; })) {
+                    error = r.path + ": barycentre moon " + std::to_string(id) + " is not among the satellites";
+                    return false;
+                }
+                k.barycentre_moons.push_back({id, pairs[i + 1]});
+            }
+        }
+        v.clear();
+        if (const RecipeLine* l = r.first("kernel_planet")) {
+            if (!recipe_integers(r, *l, 0, v, error)) return false;
+            if (v.size() != 2) {
+                error = r.path + ": kernel_planet needs the planet and the Sun";
+                return false;
+            }
+            k.planet_body = v[0];
+            k.planet_sun = v[1];
+            k.planet_offset = k.position(k.planet_body, k.planet_sun, m.ca_time) - vsop_b1950(m.planet, m.ca_time);
+        }
+        v.clear();
+        if (const RecipeLine* l = r.first("kernel_moons")) {
+            if (!recipe_integers(r, *l, 0, v, error)) return false;
+            if (v.size() < 2) {
+                error = r.path + ": kernel_moons needs a centre and moons";
+                return false;
+            }
+            k.moon_centre = v[0];
+            for (std::size_t i = 1; i < v.size(); ++i) {
+                const bool known = std::any_of(m.moons.begin(), m.moons.end(),
+                                               [&](const SatelliteElements& e) { return e.identifier == v[i]; });
+                if (!known) {
+                    error = r.path + ": kernel moon " + std::to_string(v[i]) + " is not among the satellites";
+                    return false;
+                }
+                k.moons.push_back(v[i]);
+                k.moon_covered_until.push_back(
+                    std::min(covered_until(*set, v[i]), covered_until(*set, k.moon_centre)));
+            }
+        }
+    } catch (const ProgramStop& stop) {
+        error = stop.lines.empty() ? r.path + ": a kernel cannot be read" : stop.lines.front();
+        return false;
+    }
+    return true;
+}
+}  // namespace
 
 bool load_mission_context(const std::string& recipe_path, const std::string& data_dir, const std::string& vsop_dir,
                           const std::string& out_dir, MissionContext& m, std::string& error) {
@@ -108,7 +274,7 @@ bool load_mission_context(const std::string& recipe_path, const std::string& dat
         }
         m.moon_facts.push_back(mf);
     }
-    return true;
+    return load_kernel_sources(m, error);
 }
 
 }  // namespace skelmar::builder

@@ -3,13 +3,20 @@
 // that the trajectory is fitted to and the report compares with.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "builder_math.hpp"
+#include "ephemeris_sampling.hpp"
 #include "mission_recipe.hpp"
 #include "satellite_model.hpp"
 #include "vsop87_series.hpp"
+
+namespace skelmar {
+class SpkKernelSet;
+struct LeapSeconds;
+}  // namespace skelmar
 
 namespace skelmar::builder {
 
@@ -22,6 +29,38 @@ struct MoonFact {
 
 struct CometElements {           // heliocentric ellipse, ecliptic and equinox J2000
     double q_au = 0, e = 0, i_deg = 0, node_deg = 0, peri_deg = 0, perihelion_jd = 0;
+};
+
+// Bodies taken from navigation kernels (the recipe's kernel lines):
+//   kernel FILE...                 position kernels, relative to the recipe's folder
+//   leap_seconds FILE              the leap-seconds kernel (mission UTC to TDB)
+//   kernel_spacecraft TARGET ORIGIN  the spacecraft, relative to ORIGIN (the planet's
+//                                  centre or, where the kernel has no centre, its
+//                                  system barycentre)
+//   kernel_planet BODY SUN         the planet's heliocentric offset from the
+//                                  planetary series, taken at the closest approach
+//   kernel_moons CENTRE ID...      these moons, relative to CENTRE
+//   barycentre_moons ID GM ...     with an origin that is a system barycentre:
+//                                  the moons (and their GM, km^3/s^2) whose pull
+//                                  moves the planet's centre from it
+struct KernelSources {
+    std::shared_ptr<const SpkKernelSet> set;
+    std::shared_ptr<const LeapSeconds> leaps;
+    std::vector<std::string> files;          // as the recipe names them
+    int craft_target = 0, craft_origin = 0;  // 0: the spacecraft is modelled
+    int planet_body = 0, planet_sun = 0;     // 0: the planet is the series alone
+    int moon_centre = 0;
+    std::vector<int> moons;
+    std::vector<double> moon_covered_until;  // TDB past J2000, per entry of moons
+    V3 planet_offset{};                      // kernel minus series at the closest approach, km
+    std::vector<std::pair<int, double>> barycentre_moons;  // (identifier, GM)
+
+    bool holds_moon(int identifier) const;
+    // TDB seconds past J2000 of a mission time (ephemeris seconds from 1950
+    // on the viewer's own leap-second table): its UTC, then the real offsets.
+    double tdb_of(double t) const;
+    // Position of target relative to centre at mission time t, km, B1950.
+    V3 position(int target, int centre, double t) const;
 };
 
 struct MissionContext {
@@ -40,6 +79,13 @@ struct MissionContext {
     std::vector<SatelliteElements> moons;  // satellites 1..n
     std::vector<MoonFact> moon_facts;
     std::vector<std::string> notes;        // assumptions, for the report
+    KernelSources kernels;
+
+    // Planet-centred position of a moon, km, B1950: from the kernels when
+    // they hold it (beyond their end, a two-body orbit from their last
+    // state), else from its mean elements.
+    V3 moon_position(const SatelliteElements& s, double t) const;
+    PositionFn moon_function(const SatelliteElements& s) const;
 
     // Heliocentric position of the central body, km, B1950.
     V3 body_heliocentric(double t) const;

@@ -7,6 +7,8 @@
 #include "base/program_stop.hpp"
 #include "ephemeris/body_position.hpp"
 #include "ephemeris/spacecraft_ephemeris.hpp"
+#include "kernels/spk_kernel_set.hpp"
+#include "two_body.hpp"
 
 namespace skelmar::builder {
 
@@ -56,6 +58,61 @@ struct Fractions {
         return static_cast<double>(state >> 11) / 9007199254740992.0;
     }
 };
+// Per body: where it comes from, and how far the files may be from the truth.
+std::string sources_text(const MissionContext& m, const BuiltMission& built, double worst_craft,
+                         const std::vector<double>& worst_each) {
+    std::string r;
+    const KernelSources& k = m.kernels;
+    if (k.craft_target != 0)
+        r += line("  spacecraft: navigation kernel; the file within %.2f km of it (sampling)", worst_craft);
+    else
+        r += "  spacecraft: reconstruction (see Trajectory); between the published facts its error is unknown\n";
+    if (m.is_comet) {
+        r += "  comet: published element set (see the recipe)\n";
+    } else if (k.planet_body != 0) {
+        double drift = 0;
+        for (double t = m.span_start - 86400; t <= m.span_end + 86400; t += 3600) {
+            const std::optional<SpkState> st = k.set->find_state_b1950(k.planet_body, k.planet_sun, k.tdb_of(t));
+            if (!st) continue;  // beyond the kernel
+            const V3 p{st->position_km[0], st->position_km[1], st->position_km[2]};
+            drift = std::fmax(drift, norm(m.body_heliocentric(t) - p));
+        }
+        r += line("  central body (its system barycentre, as in the planetary series): the series (VSOP87) moved by "
+                  "the kernel's offset at the closest approach (%.1f km); within %.3f km of the kernel from a day "
+                  "before to a day after the span, where the kernel covers it",
+                  norm(k.planet_offset), drift);
+    } else {
+        r += "  central body: planetary series (VSOP87), about 1 arcsecond or better as seen from the Sun\n";
+    }
+    for (std::size_t i = 0; i < m.moons.size(); ++i) {
+        const SatelliteElements& e = m.moons[i];
+        if (k.holds_moon(e.identifier)) {
+            r += "  " + e.name + line(": navigation kernel; the file within %.3f km of it (sampling)", worst_each[i]);
+            const double end = k.moon_covered_until[i];
+            if (k.tdb_of(m.span_end) > end) {
+                // The kernel ends inside the span: the two-body orbit beyond it,
+                // checked by starting it as long before the end as the span
+                // runs past it.
+                const double gap = k.tdb_of(m.span_end) - end;
+                const double t_end = m.span_end - gap;  // mission time of the kernel's end, near enough
+                const double t0 = t_end - gap;
+                const SpkState st = k.set->state_b1950(e.identifier, k.moon_centre, k.tdb_of(t0));
+                V3 rp{}, vp{};
+                propagate_two_body({st.position_km[0], st.position_km[1], st.position_km[2]},
+                                   {st.velocity_km_s[0], st.velocity_km_s[1], st.velocity_km_s[2]}, m.mu_planet,
+                                   k.tdb_of(t_end) - k.tdb_of(t0), rp, vp);
+                r += "    the kernel ends at " + format_utc(utc_from_et(t_end)) +
+                     line(" UTC: after it a two-body orbit from its last state; over the same %.0f s inside "
+                          "the kernel such an orbit drifts %.1f km",
+                          gap, norm(rp - k.position(e.identifier, k.moon_centre, t_end)));
+            }
+        } else {
+            r += "  " + e.name + ": mean-element model (see Assumptions); not checked against a kernel\n";
+        }
+    }
+    (void)built;
+    return r;
+}
 }  // namespace
 
 bool make_mission_report(const MissionContext& m, const BuiltMission& built, MissionReport& out, std::string& error) {
@@ -82,8 +139,9 @@ bool make_mission_report(const MissionContext& m, const BuiltMission& built, Mis
 
         r += m.is_telescope ? "The orbit, read back from the file:\n"
                             : "Closest approaches, read back from the files (UTC; distances from the centre):\n";
+        const bool flight = m.kernels.craft_target != 0;
         auto report = [&](const std::string& what, int32_t target, bool has_time, double t_pub, double d_pub,
-                          bool planet) {
+                          bool planet, const SatelliteElements* moon) {
             const Approach ap = file_approach(s, target, span.span_start, span.span_end);
             ReportCheck c;
             c.what = what;
@@ -92,20 +150,53 @@ bool make_mission_report(const MissionContext& m, const BuiltMission& built, Mis
             c.published_time = t_pub;
             c.published_distance_km = d_pub;
             c.has_time = has_time;
-            const double rel = (ap.distance_km - d_pub) / d_pub;
-            const bool time_ok = !has_time || !planet || std::fabs(ap.time - t_pub) <= 60.0;
-            const bool dist_ok = std::fabs(rel) <= (planet ? 0.01 : 0.05);
-            c.within_limits = time_ok && dist_ok;
-            out.all_within_limits = out.all_within_limits && c.within_limits;
             r += "  " + what + ": " + format_utc(utc_from_et(ap.time)) + line(", %.1f km", ap.distance_km);
-            r += "    published: " + (has_time ? format_utc(utc_from_et(t_pub)) : std::string("time not published")) +
-                 line(", %.1f km", d_pub);
-            if (has_time)
-                r += line("    difference: %.1f s, %.3f %% of the distance", ap.time - t_pub, 100 * rel);
-            else
-                r += line("    difference: %.3f %% of the distance", 100 * rel);
-            r += std::string("    ") + (c.within_limits ? "within" : "OUTSIDE") +
-                 (planet ? " the limits (60 s, 1 %)\n" : " the limit (5 %)\n");
+            if (flight) {
+                // Flight data: the files must give the sources' own pass; the
+                // published figure is shown beside it, and the kernel wins.
+                const PositionFn target_fn =
+                    moon ? m.moon_function(*moon) : PositionFn([](double) { return V3{0, 0, 0}; });
+                const Approach src = closest_approach(built.trajectory.position, target_fn, span.span_start,
+                                                      span.span_end);
+                const double craft_r = norm(built.trajectory.position(src.time));
+                const double allowance = spacecraft_tolerance_km * std::fmax(1.0, craft_r / 200000.0) +
+                                         (moon ? body_tolerance_km : 0.0) + 0.05;
+                const bool dist_ok = std::fabs(ap.distance_km - src.distance_km) <= allowance;
+                const bool time_ok = !planet || std::fabs(ap.time - src.time) <= 60.0;
+                c.within_limits = dist_ok && time_ok;
+                r += std::string("    ") + (moon && !m.kernels.holds_moon(moon->identifier) ? "kernel path, model moon"
+                                                                                          : "kernels") +
+                     ": " + format_utc(utc_from_et(src.time)) + line(", %.1f km", src.distance_km);
+                char buf[200];
+                std::snprintf(buf, sizeof buf, "    file minus source: %.1f s, %.2f km: %s the limit (%.2f km%s)\n",
+                              ap.time - src.time, ap.distance_km - src.distance_km,
+                              c.within_limits ? "within" : "OUTSIDE", allowance, planet ? ", 60 s" : "");
+                r += buf;
+                r += "    published: " +
+                     (has_time ? format_utc(utc_from_et(t_pub)) : std::string("time not published")) +
+                     line(", %.1f km", d_pub);
+                if (has_time)
+                    r += line("    source minus published: %.1f s, %.3f %% of the distance (the kernel wins)",
+                              src.time - t_pub, 100 * (src.distance_km - d_pub) / d_pub);
+                else
+                    r += line("    source minus published: %.3f %% of the distance (the kernel wins)",
+                              100 * (src.distance_km - d_pub) / d_pub);
+            } else {
+                const double rel = (ap.distance_km - d_pub) / d_pub;
+                const bool time_ok = !has_time || !planet || std::fabs(ap.time - t_pub) <= 60.0;
+                const bool dist_ok = std::fabs(rel) <= (planet ? 0.01 : 0.05);
+                c.within_limits = time_ok && dist_ok;
+                r += "    published: " +
+                     (has_time ? format_utc(utc_from_et(t_pub)) : std::string("time not published")) +
+                     line(", %.1f km", d_pub);
+                if (has_time)
+                    r += line("    difference: %.1f s, %.3f %% of the distance", ap.time - t_pub, 100 * rel);
+                else
+                    r += line("    difference: %.3f %% of the distance", 100 * rel);
+                r += std::string("    ") + (c.within_limits ? "within" : "OUTSIDE") +
+                     (planet ? " the limits (60 s, 1 %)\n" : " the limit (5 %)\n");
+            }
+            out.all_within_limits = out.all_within_limits && c.within_limits;
             out.checks.push_back(c);
         };
         if (m.is_telescope) {
@@ -137,13 +228,17 @@ bool make_mission_report(const MissionContext& m, const BuiltMission& built, Mis
             r += std::string("    ") + (ok ? "within" : "OUTSIDE") + " the limits (1 km, 1 %)\n";
         } else {
             report(m.is_comet ? "comet nucleus" : "central body", m.body_number, true, m.ca_time, m.ca_distance_km,
-                   true);
+                   true, nullptr);
         }
         for (const MoonFact& mf : m.moon_facts) {
             std::string name = std::to_string(mf.identifier);
+            const SatelliteElements* moon = nullptr;
             for (const SatelliteElements& e : m.moons)
-                if (e.identifier == mf.identifier) name = e.name + " (" + name + ")";
-            report(name, mf.identifier, mf.has_time, mf.time_et, mf.distance_km, false);
+                if (e.identifier == mf.identifier) {
+                    name = e.name + " (" + name + ")";
+                    moon = &e;
+                }
+            report(name, mf.identifier, mf.has_time, mf.time_et, mf.distance_km, false, moon);
         }
         if (const RecipeLine* speed = m.recipe.first("published_speed")) {
             // Speed at closest approach from the file's own samples (the slope
@@ -177,7 +272,7 @@ bool make_mission_report(const MissionContext& m, const BuiltMission& built, Mis
             for (std::size_t k = 0; k < m.moons.size(); ++k) {
                 Vec3d p{};
                 get_body_position(s, m.moons[k].identifier, t, p);
-                const double d = norm(from(p) - satellite_position_b1950(m.moons[k], t));
+                const double d = norm(from(p) - m.moon_position(m.moons[k], t));
                 worst_each[k] = std::fmax(worst_each[k], d);
                 worst_sat = std::fmax(worst_sat, d);
             }
@@ -200,6 +295,8 @@ bool make_mission_report(const MissionContext& m, const BuiltMission& built, Mis
             r += "  " + m.moons[i].name + line(": sample step %.1f s, largest difference from the model %.3f km",
                                                 built.satellite_steps_s[i], worst_each[i]);
 
+        r += "\nSources and expected errors:\n";
+        r += sources_text(m, built, worst_craft, worst_each);
         r += "\nTrajectory:\n";
         for (const std::string& d : built.trajectory.description) r += "  " + d + "\n";
         if (!m.notes.empty()) {

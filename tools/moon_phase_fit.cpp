@@ -11,7 +11,7 @@ namespace {
 // 1 %, time in units of 15 minutes.
 double pass_cost(const MissionContext& m, const PositionFn& path, const SatelliteElements& e, const MoonFact& f) {
     const Approach a =
-        closest_approach(path, [&e](double t) { return satellite_position_b1950(e, t); }, m.span_start, m.span_end);
+        closest_approach(path, m.moon_function(e), m.span_start, m.span_end);
     const double rel = (a.distance_km - f.distance_km) / f.distance_km / 0.01;
     double cost = rel * rel;
     if (f.has_time) {

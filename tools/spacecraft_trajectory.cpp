@@ -196,8 +196,7 @@ bool build_flyby(const MissionContext& m, SpacecraftTrajectory& out, std::string
                 error = r.path + ": moon " + std::to_string(mf.identifier) + " is not among the satellites";
                 return false;
             }
-            const SatelliteElements copy = *s;
-            p.moon_fns.push_back([copy](double t) { return satellite_position_b1950(copy, t); });
+            p.moon_fns.push_back(m.moon_function(*s));
         }
         if (p.moon_fns.empty()) {
             error = r.path + ": orientation fit needs moon facts";
@@ -233,6 +232,41 @@ bool build_flyby(const MissionContext& m, SpacecraftTrajectory& out, std::string
     }
     out.position = [f](double t) { return flyby_position(f, t); };
     return true;
+}
+
+// The spacecraft from a navigation kernel, relative to the planet's centre or
+// to its system barycentre; from a barycentre, the centre's offset (the
+// moons' pull: sum of GM_i r_i over the system's GM, moons from their
+// models) is added, so the path is planet-centred.
+void build_from_kernel(const MissionContext& m, SpacecraftTrajectory& out) {
+    const KernelSources k = m.kernels;
+    std::vector<std::pair<PositionFn, double>> pulls;
+    double gm_total = m.mu_planet;
+    for (const auto& [id, gm] : k.barycentre_moons)
+        for (const SatelliteElements& e : m.moons)
+            if (e.identifier == id) {
+                pulls.push_back({m.moon_function(e), gm});
+                gm_total += gm;
+            }
+    auto offset = [pulls, gm_total](double t) {
+        V3 o{0, 0, 0};
+        for (const auto& [fn, gm] : pulls) o = o + (gm / gm_total) * fn(t);
+        return o;
+    };
+    out.position = [k, offset](double t) { return k.position(k.craft_target, k.craft_origin, t) + offset(t); };
+    std::string files;
+    for (const std::string& f : k.files) files += (files.empty() ? "" : ", ") + f;
+    out.description.push_back("spacecraft from the navigation kernel (" + files + "): body " +
+                              std::to_string(k.craft_target) + " relative to body " + std::to_string(k.craft_origin));
+    if (!pulls.empty()) {
+        double largest = 0;
+        for (double t = m.span_start; t <= m.span_end; t += 600) largest = std::fmax(largest, norm(offset(t)));
+        out.description.push_back(
+            "body " + std::to_string(k.craft_origin) + " is the system barycentre: the planet's centre is " +
+            fmt("up to %.1f km from it in the span (the moons' pull, sum of GM_i r_i / GM over %.0f moons, moons "
+                "from their models); that offset is added, so the file is planet-centred",
+                largest, static_cast<double>(pulls.size())));
+    }
 }
 
 bool build_telescope(const MissionContext& m, SpacecraftTrajectory& out, std::string& error) {
@@ -323,6 +357,10 @@ bool build_spacecraft_trajectory(const MissionContext& m, SpacecraftTrajectory& 
     out = SpacecraftTrajectory{};
     if (m.is_telescope) return build_telescope(m, out, error);
     if (m.is_comet) return build_comet_flyby(m, out, error);
+    if (m.kernels.craft_target != 0) {
+        build_from_kernel(m, out);
+        return true;
+    }
     return build_flyby(m, out, error);
 }
 

@@ -74,15 +74,15 @@ TEST_F(Viewer, VoyagerAtNeptuneOnTheEga) {
     // The status lines on rows 1 and 25, and the help panel's field page.
     const std::string first = read_file(dir / "first.txt");
     EXPECT_EQ(line_of(first, 0).substr(21, 57),
-              " UT=89  8 24 12  0  0   KM=      1026493.   DEG= 2.586400");
-    EXPECT_EQ(line_of(first, 0).substr(0, 21), "  AZ EL= 290.0 163.6 ");
+              " UT=89  8 24 12  0  0   KM=      1026449.   DEG= 2.586400");
+    EXPECT_EQ(line_of(first, 0).substr(0, 21), "  AZ EL= 289.8 163.6 ");
     EXPECT_NE(line_of(first, 24).find("RA DEC="), std::string::npos);
     EXPECT_NE(line_of(first, 24).find("PHASE="), std::string::npos);
     EXPECT_EQ(line_of(first, 12).substr(0, 10), "c -Zoom in");
 
-    // i: one second more, the spacecraft 18 km nearer.
+    // i: one second more, the spacecraft 17 km nearer.
     const std::string step = read_file(dir / "step.txt");
-    EXPECT_EQ(line_of(step, 0).substr(21, 57), " UT=89  8 24 12  0  1   KM=      1026475.   DEG= 2.586400");
+    EXPECT_EQ(line_of(step, 0).substr(21, 57), " UT=89  8 24 12  0  1   KM=      1026432.   DEG= 2.586400");
 
     // y: the stop question on the text screen; s and Enter end with status 0.
     EXPECT_NE(read_file(dir / "stop.txt").find(" Type s, carriage return to stop program"), std::string::npos);
@@ -105,7 +105,7 @@ TEST_F(Viewer, MissionOptionAnswersTheStartUpQuestionsOnEveryAdapter) {
         ASSERT_EQ(p.height, c.height);
         EXPECT_GT(lit(p, c.window_left, c.height / 10, c.width - 1, c.height * 9 / 10), 500);
         EXPECT_EQ(line_of(read_file(dir / "pic.txt"), 0).substr(21, 57),
-                  " UT=89  8 24 12  0  0   KM=      1026493.   DEG= 2.586400");
+                  " UT=89  8 24 12  0  0   KM=      1026449.   DEG= 2.586400");
     }
 }
 

@@ -17,7 +17,11 @@
 #include "base/program_stop.hpp"
 #include "ephemeris/body_ephemeris_list.hpp"
 #include "ephemeris/body_position.hpp"
+#include "ephemeris/time_scales.hpp"
 #include "files/free_format_input.hpp"
+#include "kernels/leap_seconds.hpp"
+#include "kernels/spk_kernel_set.hpp"
+#include "kernels/text_kernel.hpp"
 #include "ephemeris/spacecraft_ephemeris.hpp"
 #include "mission_builder.hpp"
 #include "mission_context.hpp"
@@ -156,7 +160,7 @@ TEST(ShippedMissions, FilesReadBackOverTheWholeSpan) {
                 for (const SatelliteElements& e : m.moons) {
                     Vec3d p{9e9, 9e9, 9e9};
                     get_body_position(s, e.identifier, t, p);
-                    const V3 model = satellite_position_b1950(e, t);
+                    const V3 model = m.moon_position(e, t);
                     const double d = std::sqrt((p[0] - model[0]) * (p[0] - model[0]) +
                                                (p[1] - model[1]) * (p[1] - model[1]) +
                                                (p[2] - model[2]) * (p[2] - model[2]));
@@ -173,6 +177,104 @@ TEST(ShippedMissions, FilesReadBackOverTheWholeSpan) {
         }
         std::filesystem::current_path(previous);
     }
+}
+
+// Missions built from navigation kernels, read back with the viewer's own
+// evaluation against the committed kernels themselves (loaded here, not
+// through the builder): the spacecraft at many times across the span within
+// the sampling tolerance (0.75 km, growing with the distance beyond
+// 200,000 km, plus the 32-bit rounding), the kernel moons within 1 km, and
+// the closest approaches to the planet and to each kernel moon the
+// kernels' own (distance within the tolerance, time within 60 s for the
+// planet).
+TEST(ShippedMissions, FlightMissionsFollowTheirKernels) {
+    int flight_missions = 0;
+    for (const std::string& name : shipped_missions()) {
+        MissionContext m;
+        std::string error;
+        ASSERT_TRUE(load_mission_context(shipped + "/recipes/" + name + ".recipe", SKELMAR_SOURCE_DIR "/tools/data",
+                                         "/usr/share/kstars", unpacked, m, error))
+            << error;
+        if (m.kernels.craft_target == 0 && m.kernels.moons.empty()) continue;
+        SCOPED_TRACE(name);
+        ++flight_missions;
+        SpkKernelSet kernels;
+        for (const std::string& f : m.kernels.files) kernels.load(shipped + "/recipes/" + f);
+        const LeapSeconds leaps = LeapSeconds::from(TextKernel::read(shipped + "/kernels/naif0012.tls"));
+        // Mission time (ET on the viewer's table) to TDB past J2000 through UTC.
+        auto tdb = [&](double t) { return leaps.tdb_from_utc(t - et_minus_utc(t) - 18262.5 * 86400.0); };
+        auto kernel_at = [&](int target, int centre, double t) {
+            const SpkState st = kernels.state_b1950(target, centre, tdb(t));
+            return V3{st.position_km[0], st.position_km[1], st.position_km[2]};
+        };
+        SpacecraftTrajectory trajectory;
+        ASSERT_TRUE(prepare_mission_models(m, trajectory, error)) << error;
+        const MissionFileNames n = mission_file_names(name);
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(unpacked);
+        try {
+            EphemerisState s;
+            open_body_ephemerides(s, n.list);
+            double now = 0;
+            const SpacecraftSpan span = open_spacecraft_ephemeris(s, n.spacecraft, now);
+            open_satellite_ephemeris(s);
+            auto file_at = [&](int32_t body, double t) {
+                Vec3d p{};
+                get_body_position(s, body, t, p);
+                return V3{p[0], p[1], p[2]};
+            };
+            // The kernel path: straight from the kernel when it is
+            // planet-centred; from a barycentre, the builder's centre offset
+            // (checked by its size alone: under 400 km).
+            auto craft_kernel = [&](double t) {
+                const V3 k = kernel_at(m.kernels.craft_target, m.kernels.craft_origin, t);
+                if (m.kernels.craft_origin > 10) return k;
+                const V3 built = trajectory.position(t);
+                EXPECT_LT(norm(built - k), 400.0);
+                return built;
+            };
+            for (int i = 0; i <= 1500; ++i) {
+                const double t = span.span_start + (span.span_end - span.span_start) * (i / 1500.0);
+                if (m.kernels.craft_target != 0) {
+                    const V3 k = craft_kernel(t);
+                    const double allowed = 1.25 * spacecraft_tolerance_km * std::fmax(1.0, norm(k) / 200000.0) + 0.1;
+                    EXPECT_LT(norm(file_at(spacecraft_identifier, t) - k), allowed) << "at " << t;
+                }
+                for (std::size_t j = 0; j < m.kernels.moons.size(); ++j) {
+                    if (tdb(t) > m.kernels.moon_covered_until[j]) continue;
+                    EXPECT_LT(norm(file_at(m.kernels.moons[j], t) -
+                                   kernel_at(m.kernels.moons[j], m.kernels.moon_centre, t)),
+                              1.0)
+                        << m.kernels.moons[j] << " at " << t;
+                }
+            }
+            if (m.kernels.craft_target != 0) {
+                std::vector<int32_t> targets{m.body_number};
+                for (int id : m.kernels.moons) targets.push_back(id);
+                for (int32_t target : targets) {
+                    SCOPED_TRACE(target);
+                    const bool planet = target == m.body_number;
+                    const PositionFn moon = [&](double t) {
+                        return planet ? V3{0, 0, 0}
+                                      : kernel_at(target, m.kernels.moon_centre, t);
+                    };
+                    const Approach want = closest_approach(craft_kernel, moon, span.span_start, span.span_end);
+                    const Approach got = closest_approach([&](double t) { return file_at(spacecraft_identifier, t); },
+                                                          [&](double t) { return planet ? V3{0, 0, 0} : file_at(target, t); },
+                                                          span.span_start, span.span_end);
+                    EXPECT_NEAR(got.distance_km, want.distance_km,
+                                spacecraft_tolerance_km * std::fmax(1.0, norm(craft_kernel(want.time)) / 200000.0) + 0.7);
+                    if (planet) {
+                        EXPECT_NEAR(got.time, want.time, 60.0);
+                    }
+                }
+            }
+        } catch (const ProgramStop& stop) {
+            ADD_FAILURE() << (stop.lines.empty() ? std::string("stopped") : stop.lines.front());
+        }
+        std::filesystem::current_path(previous);
+    }
+    EXPECT_GE(flight_missions, 1);
 }
 
 // Every report says its checks are within the limits (closest approach to
