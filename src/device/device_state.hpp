@@ -26,6 +26,10 @@ struct DeviceState {
 
     int16_t draw_colour = 0;       // colour of draw_polyline
     uint16_t pattern_counter = 0;  // dots drawn by draw_shape; selects the dash bit
+    // Runs of dots written straight into the page where the video service
+    // says where they land; false makes every dot its own write-dot request
+    // (the reference the direct writes are compared with).
+    bool direct_dots = true;
 
     // The resident monochrome graphics service once loaded into the machine
     // (it stays loaded; installing puts it in front of the video service).

@@ -60,6 +60,17 @@ void HerculesService::write_character(Machine& m, Registers& r) {
     m.note_hercules_text(drawn_page, c.row, c.column, character, draw_mode == DrawMode::exclusive_or);
 }
 
+DotTarget HerculesService::dot_target(Machine& m, uint8_t page) {
+    if (emulated_mode != 6) {
+        InterruptService* code = m.service_at(previous);
+        return code != nullptr ? code->dot_target(m, page) : DotTarget{DotTarget::Layout::ignored};
+    }
+    drawn_page = page == 1 ? 1 : 0;
+    uint8_t* memory = m.hercules_memory_at(hercules_page_segment[drawn_page]);
+    if (memory == nullptr) return {};
+    return {DotTarget::Layout::bit_per_pixel, memory, screen_width, screen_height, 1};
+}
+
 // CX = x, DX = y (pixels), AL the colour, BH the page. Dots beyond x 719 or
 // y 347 are ignored. AL 0 clears the dot, 80h leaves it, any other value with
 // bit 7 inverts it, anything else sets it.

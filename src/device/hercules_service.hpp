@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "device/device_state.hpp"
+#include "platform/hercules_card.hpp"
 
 namespace skelmar {
 
@@ -26,9 +27,7 @@ bool hercules_service_installed(const DeviceState& dev);
 inline constexpr std::array<uint16_t, 2> hercules_page_segment = {0xB000, 0xB800};
 // Offset within its page of the byte holding pixel (x, y), 0 <= x < 720,
 // 0 <= y < 348; the pixel is bit 7 - (x mod 8) of that byte.
-constexpr uint16_t hercules_byte_offset(int x, int y) {
-    return static_cast<uint16_t>(0x2000 * (y % 4) + 90 * (y / 4) + x / 8);
-}
+constexpr uint16_t hercules_byte_offset(int x, int y) { return hercules_graphics_byte(x, y); }
 
 // Display controller values of the graphics mode, registers 0 to 11 (hex):
 // 45 displayed character positions of 16 pixels, 87 displayed rows of 4
@@ -41,6 +40,9 @@ public:
     enum class DrawMode { normal, inverse, exclusive_or };
 
     void handle(Machine& machine, Registers& regs) override;
+    // Graphics mode: the card's page (the page becomes the drawn page, as a
+    // write-dot request makes it); otherwise the previous service's answer.
+    DotTarget dot_target(Machine& machine, uint8_t page) override;
 
     int emulated_mode = 7;          // 6 graphics, 7 text (everything passed on)
     FarPointer previous{};          // the video service it stands in front of

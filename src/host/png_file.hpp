@@ -1,4 +1,6 @@
-// Writing a picture as a PNG file (8-bit RGB, no interlace).
+// Writing a picture as a PNG file: a palette picture (1, 2, 4 or 8 bits a
+// pixel) when it has at most 256 colours, as every screen has, else 8-bit
+// RGB; no interlace, fast compression.
 #pragma once
 
 #include <cstdint>

@@ -35,6 +35,7 @@ struct WindowHost::Impl {
     bool script_playing = false;
     bool paused = false;
     Clock::time_point last_present{};
+    int cleared_width = -1, cleared_height = -1;  // drawable size at the last clear
     bool swallow_next_text = false;  // the text of the key that let a paused script go on
 
     explicit Impl(const WindowSettings& s)
@@ -48,6 +49,14 @@ struct WindowHost::Impl {
 };
 
 std::unique_ptr<WindowHost> WindowHost::open(const WindowSettings& settings, std::string& problem) {
+    // The picture is one 640 x 350 (or smaller) page scaled to the window:
+    // the library's software renderer drawing into the window's own
+    // surface does that in a few milliseconds on any machine, where an
+    // OpenGL renderer without a graphics card (a software OpenGL, as under a
+    // virtual X server) costs twice the time per picture and twice the
+    // start-up. The environment variables of the same names still choose.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         problem = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -105,11 +114,17 @@ void WindowHost::drawable_size(int& width, int& height) const {
 // Draws the kept page into the window at its current size.
 void WindowHost::redraw() {
     Impl& w = *impl_;
-    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w.renderer);
+    int width = 0, height = 0;
+    drawable_size(width, height);
+    // The bars beside the picture stay black between pictures of the same
+    // size; they are cleared when the window changes size.
+    if (width != w.cleared_width || height != w.cleared_height || !w.have_frame) {
+        SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(w.renderer);
+        w.cleared_width = width;
+        w.cleared_height = height;
+    }
     if (w.have_frame) {
-        int width = 0, height = 0;
-        drawable_size(width, height);
         const WindowLayout layout = window_layout(w.frame.width, w.frame.height, width, height);
         const int tw = w.frame.width * layout.prescale_x;
         const int th = w.frame.height * layout.prescale_y;
@@ -147,6 +162,8 @@ RgbImage WindowHost::read_pixels() {
     drawable_size(image.width, image.height);
     SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
     SDL_RenderClear(w.renderer);
+    w.cleared_width = image.width;
+    w.cleared_height = image.height;
     if (w.texture && w.have_frame) {
         const WindowLayout layout = window_layout(w.frame.width, w.frame.height, image.width, image.height);
         const SDL_Rect destination{layout.x, layout.y, layout.width, layout.height};

@@ -19,6 +19,13 @@ inline constexpr uint8_t mode_control_graphics = 0x02;
 inline constexpr uint8_t mode_control_video_on = 0x08;
 inline constexpr uint8_t mode_control_page1 = 0x80;
 
+// Offset within a graphics page of the byte holding pixel (x, y) of the
+// 720 x 348 screen: four interleaved banks of 8 KB, 90 bytes a row; the pixel
+// is bit 7 - (x mod 8) of that byte.
+constexpr uint16_t hercules_graphics_byte(int x, int y) {
+    return static_cast<uint16_t>(0x2000 * (y % 4) + 90 * (y / 4) + x / 8);
+}
+
 struct HerculesCard {
     std::array<uint8_t, 65536> memory{};
     uint8_t mode_control = 0;

@@ -35,7 +35,7 @@ constexpr uint32_t hercules_size = 0x10000;
 
 Machine::Machine(bool has_ega) : has_ega_(has_ega) {
     auto install = [this](FarPointer entry, std::unique_ptr<InterruptService> code) {
-        entries_[key(entry)] = code.get();
+        entries_.emplace_back(key(entry), code.get());
         code_.push_back(std::move(code));
     };
     install(no_op_entry, std::make_unique<NoOpService>());
@@ -70,14 +70,16 @@ FarPointer Machine::vector(uint8_t number) const {
 }
 
 InterruptService* Machine::service_at(FarPointer entry) const {
-    auto it = entries_.find(key(entry));
-    return it == entries_.end() ? nullptr : it->second;
+    const uint32_t k = key(entry);
+    for (const auto& [at, code] : entries_)
+        if (at == k) return code;
+    return nullptr;
 }
 
 FarPointer Machine::load_resident(std::unique_ptr<InterruptService> code) {
     FarPointer entry{next_resident_segment_, 0};
     next_resident_segment_ = static_cast<uint16_t>(next_resident_segment_ + 0x100);
-    entries_[key(entry)] = code.get();
+    entries_.emplace_back(key(entry), code.get());
     code_.push_back(std::move(code));
     return entry;
 }
@@ -89,6 +91,13 @@ void Machine::interrupt(uint8_t number, Registers& regs) {
 
 void Machine::call(FarPointer entry, Registers& regs) {
     if (InterruptService* code = service_at(entry)) code->handle(*this, regs);
+}
+
+DotTarget Machine::video_dot_target(uint8_t page) {
+    note_activity();
+    InterruptService* code = service_at(vector(video_interrupt));
+    if (code == nullptr) return {DotTarget::Layout::ignored};
+    return code->dot_target(*this, page);
 }
 
 void Machine::out_port(uint16_t port, uint8_t value) {
@@ -130,6 +139,13 @@ void Machine::fill_hercules_memory(uint32_t offset, uint32_t count, uint8_t valu
     if (offset >= hercules_size) return;
     count = std::min(count, hercules_size - offset);
     std::fill_n(hercules_.memory.begin() + offset, count, value);
+}
+
+uint8_t* Machine::hercules_memory_at(uint16_t segment) {
+    note_activity();
+    const uint32_t a = linear({segment, 0});
+    if (a < hercules_base || a >= hercules_base + hercules_size) return nullptr;
+    return &hercules_.memory[a - hercules_base];
 }
 
 void Machine::note_hercules_text(int page, int row, int column, uint8_t character, bool exclusive_or) {

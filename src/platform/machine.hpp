@@ -18,10 +18,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "platform/dot_target.hpp"
 #include "platform/hercules_card.hpp"
 #include "platform/host_port.hpp"
 #include "platform/keyboard_queue.hpp"
@@ -38,6 +39,10 @@ class InterruptService {
 public:
     virtual ~InterruptService() = default;
     virtual void handle(Machine& machine, Registers& regs) = 0;
+    // Where this code's write-dot requests (10h, function 0Ch, BH = page)
+    // would land, for a run of them made with nothing else in between.
+    // Code that answers per_call gets every request through handle().
+    virtual DotTarget dot_target(Machine&, uint8_t) { return {}; }
 };
 
 inline constexpr uint8_t video_interrupt = 0x10;
@@ -59,6 +64,10 @@ public:
     // Far call into the code at `entry` (how a resident handler passes a
     // request on to the service it stands in front of).
     void call(FarPointer entry, Registers& regs);
+    // Where write-dot requests on `page` through interrupt 10h land now: the
+    // answer of the code the vector leads to, counted as one service call.
+    // Valid until the next interrupt call, port or memory access.
+    DotTarget video_dot_target(uint8_t page);
     FarPointer vector(uint8_t number) const;
     // The code at an entry address, or nullptr.
     InterruptService* service_at(FarPointer entry) const;
@@ -76,6 +85,10 @@ public:
     // Fills `count` bytes of the monochrome card's memory from B000:offset
     // (a string store; the same effect as as many write_memory calls).
     void fill_hercules_memory(uint32_t offset, uint32_t count, uint8_t value);
+    // The monochrome card's memory from `segment`:0000 on (B000h or B800h to
+    // the card's end), for code that writes video memory directly; nullptr
+    // for a segment outside the card. Counts as a memory access.
+    uint8_t* hercules_memory_at(uint16_t segment);
 
     // Keeps the text shadow of the monochrome card's graphics pages: whatever
     // draws a character into a cell says so here (page 0 or 1, 0-based row
@@ -111,7 +124,9 @@ private:
     HostPort* host_ = nullptr;
     int idle_count_ = 0;
     std::vector<std::unique_ptr<InterruptService>> code_;
-    std::map<uint32_t, InterruptService*> entries_;
+    // Entry addresses (segment << 16 | offset) of the code in code_; a handful,
+    // so a scan beats a tree.
+    std::vector<std::pair<uint32_t, InterruptService*>> entries_;
     uint16_t next_resident_segment_ = 0x2000;
 };
 

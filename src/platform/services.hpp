@@ -12,6 +12,7 @@ namespace skelmar {
 class VideoService final : public InterruptService {
 public:
     void handle(Machine& machine, Registers& regs) override;
+    DotTarget dot_target(Machine& machine, uint8_t page) override;
 
 private:
     static void set_mode(Machine& m, Registers& r);

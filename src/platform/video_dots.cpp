@@ -20,6 +20,16 @@ void VideoService::write_dot(Machine& m, Registers& r) {
     else dot = colour;
 }
 
+// The same rules as write_dot, for a run of dots on one page.
+DotTarget VideoService::dot_target(Machine& m, uint8_t requested_page) {
+    const VideoModeInfo info = video_mode_info(m.video_.mode, m.has_ega());
+    if (info.text) return {DotTarget::Layout::ignored};
+    const int page = info.pages > 1 ? requested_page : 0;
+    if (page >= info.pages) return {DotTarget::Layout::ignored};
+    return {DotTarget::Layout::byte_per_pixel, pixel_row(m, page, 0), info.width, info.height,
+            static_cast<uint8_t>(info.colours - 1)};
+}
+
 // CX = x, DX = y, BH the page; AL the dot's colour (0 off the screen).
 void VideoService::read_dot(Machine& m, Registers& r) {
     const VideoModeInfo info = video_mode_info(m.video_.mode, m.has_ega());

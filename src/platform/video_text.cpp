@@ -3,6 +3,7 @@
 // mode's character set: 8 x 8 on the 200-line screens, 8 x 14 on the
 // 350-line ones.
 #include <algorithm>
+#include <array>
 
 #include "platform/glyphs.hpp"
 #include "platform/services.hpp"
@@ -15,6 +16,14 @@ namespace {
 const uint8_t* glyph_rows(int cell_height, uint8_t character) {
     return cell_height == 8 ? glyphs_8x8[character].data() : glyphs_8x14[character].data();
 }
+
+// The eight pixels of a glyph row, 1 where lit, left to right.
+constexpr std::array<std::array<uint8_t, 8>, 256> lit_pixels = [] {
+    std::array<std::array<uint8_t, 8>, 256> table{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int gx = 0; gx < 8; ++gx) table[bits][gx] = (bits & (0x80 >> gx)) ? 1 : 0;
+    return table;
+}();
 
 }  // namespace
 
@@ -34,18 +43,15 @@ void VideoService::put_character(Machine& m, int page, int row, int column, uint
     const bool exclusive_or = (attribute & 0x80) != 0;
     const uint8_t colour = static_cast<uint8_t>(attribute & (info.colours - 1));
     const uint8_t* glyph = glyph_rows(info.cell_height, character);
-    const int x0 = column * 8;
-    for (int gy = 0; gy < info.cell_height; ++gy) {
-        const int y = row * info.cell_height + gy;
-        if (y >= info.height) break;
-        uint8_t* line = pixel_row(m, page, y) + x0;
-        for (int gx = 0; gx < 8; ++gx) {
-            const bool lit = (glyph[gy] & (0x80 >> gx)) != 0;
-            if (exclusive_or) {
-                if (lit) line[gx] ^= colour;
-            } else {
-                line[gx] = lit ? colour : 0;
-            }
+    const int y0 = row * info.cell_height;
+    const int rows = std::min(info.cell_height, info.height - y0);
+    uint8_t* line = rows > 0 ? pixel_row(m, page, y0) + column * 8 : nullptr;
+    for (int gy = 0; gy < rows; ++gy, line += info.width) {
+        const std::array<uint8_t, 8>& lit = lit_pixels[glyph[gy]];
+        if (exclusive_or) {
+            for (int gx = 0; gx < 8; ++gx) line[gx] ^= static_cast<uint8_t>(lit[gx] * colour);
+        } else {
+            for (int gx = 0; gx < 8; ++gx) line[gx] = static_cast<uint8_t>(lit[gx] * colour);
         }
     }
     uint8_t& shadow = m.video_.shadow[page][row * 80 + column];

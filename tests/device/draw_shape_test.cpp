@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 
 #include "device/graphics_device.hpp"
 #include "device_rig.hpp"
@@ -224,6 +225,83 @@ INSTANTIATE_TEST_SUITE_P(Adapters, DrawOnEveryAdapter,
                          ::testing::Values(AdapterCase{1, 640, 200}, AdapterCase{2, 640, 350},
                                            AdapterCase{3, 720, 348}),
                          [](const auto& info) { return adapter_name(info.param.adapter); });
+
+// Resident code in front of the video service that passes every request on
+// and counts the write-dot requests: it knows no fast path, so every dot
+// reaches the video service as its own request.
+class DotCounter final : public InterruptService {
+public:
+    FarPointer previous{};
+    int dots = 0;
+    void handle(Machine& m, Registers& r) override {
+        if (r.ah() == 0x0C) ++dots;
+        m.call(previous, r);
+    }
+};
+
+DotCounter& stand_in_front(Rig& rig) {
+    auto code = std::make_unique<DotCounter>();
+    DotCounter& counter = *code;
+    counter.previous = rig.machine.vector(video_interrupt);
+    const FarPointer entry = rig.machine.load_resident(std::move(code));
+    Registers r;
+    r.ax = 0x2500 | video_interrupt;
+    r.ds = entry.segment;
+    r.dx = entry.offset;
+    rig.machine.interrupt(dos_interrupt, r);
+    return counter;
+}
+
+// Polylines across each other and off the screen, exclusive-or boxes,
+// dashed lines and both pages: what the service's dot requests make, dot by
+// dot, is the reference for the direct writes of a run of dots.
+void draw_mixture(Rig& rig) {
+    const std::array<PixelPoint, 7> star = {
+        {{5, 5}, {700, 190}, {-40, 120}, {330, -20}, {330, 400}, {17, 3}, {18, 3}}};
+    for (int32_t colour : {7, 3, 0, 12}) {
+        set_draw_colour(rig.dev, colour);
+        draw_polyline(rig.dev, 6, star);
+        const std::array<PixelPoint, 3> vee = {{{static_cast<int16_t>(100 + 9 * colour), 30}, {140, 180}, {600, 31}}};
+        draw_polyline(rig.dev, 2, vee);
+    }
+    const std::array<uint8_t, 2> dashes = {0xF0, 0x3C};
+    draw_shape(rig.dev, 0, 20, 20, 300, 150, 1, 1, 1, 0, {});
+    draw_shape(rig.dev, 0, 25, 140, 400, 60, 1, 2, 1, 2, dashes);
+    draw_shape(rig.dev, 0, 400, 10, 20, 190, 1, 0, 0, -2, dashes);
+    draw_shape(rig.dev, 0, 600, 190, 610, 5, 1, 0, 1, 1, dashes);
+    draw_shape(rig.dev, 1, 3, 3, 200, 100, 1, 0, 0, 0, {});
+}
+
+TEST_P(DrawOnEveryAdapter, DirectDotsMatchTheServiceDotByDot) {
+    Rig dot_by_dot{GetParam().adapter};
+    dot_by_dot.dev.direct_dots = false;
+    enter_graphics(dot_by_dot.dev);
+    draw_mixture(dot_by_dot);
+    draw_mixture(rig);
+    EXPECT_EQ(rig.dev.pattern_counter, dot_by_dot.dev.pattern_counter);
+    EXPECT_EQ(rig.machine.video().graphics, dot_by_dot.machine.video().graphics);
+    EXPECT_EQ(rig.machine.hercules().memory, dot_by_dot.machine.hercules().memory);
+    const Frame direct = rig.frame();
+    EXPECT_GT(lit_count(direct), 1000);
+    EXPECT_EQ(direct.pixels, dot_by_dot.frame().pixels);
+}
+
+TEST(DrawShape, CodeInFrontOfTheVideoServiceSeesEveryDot) {
+    Rig plain{2}, watched{2};
+    enter_graphics(plain.dev);
+    enter_graphics(watched.dev);
+    DotCounter& counter = stand_in_front(watched);
+    const std::array<PixelPoint, 4> points = {{{5, 5}, {700, 190}, {-40, 120}, {330, -20}}};
+    for (Rig* r : {&plain, &watched}) {
+        set_draw_colour(r->dev, 6);
+        draw_polyline(r->dev, 3, points);
+        draw_shape(r->dev, 0, 20, 20, 300, 150, 3, 1, 1, 0, {});
+    }
+    // One dot per column of each clamped segment: (5, 5) to (639, 190),
+    // on to (0, 120), on to (330, 0); then the four edges of the box.
+    EXPECT_EQ(counter.dots, 635 + 640 + 331 + 2 * 281 + 2 * 131);
+    EXPECT_EQ(watched.machine.video().graphics, plain.machine.video().graphics);
+}
 
 TEST(DrawShape, TextModeDrawsNothing) {
     Rig rig{2};

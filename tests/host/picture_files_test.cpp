@@ -51,6 +51,48 @@ TEST(PngFile, RoundTripKeepsEveryPixel) {
     std::remove(path.c_str());
 }
 
+// Bit depth and colour type as stored in the file's header.
+std::pair<int, int> png_depth_and_type(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(26, '\0');
+    in.read(head.data(), 26);
+    return {static_cast<unsigned char>(head[24]), static_cast<unsigned char>(head[25])};
+}
+
+// Screens have 2 or 16 colours: they are stored as palette pictures of the
+// smallest depth, odd row ends included; more than 256 colours stay RGB.
+TEST(PngFile, FewColoursBecomePalettePicturesOfTheSmallestDepth) {
+    struct Case {
+        int colours;
+        int width;
+        int depth;  // 0: RGB (colour type 2)
+    };
+    for (const Case c : {Case{1, 9, 1}, Case{2, 13, 1}, Case{3, 5, 2}, Case{16, 7, 4}, Case{17, 11, 8},
+                         Case{256, 33, 8}, Case{300, 31, 0}}) {
+        SCOPED_TRACE(c.colours);
+        RgbImage image;
+        image.width = c.width;
+        image.height = 20;
+        image.rgb.resize(3u * static_cast<std::size_t>(c.width) * 20);
+        for (int i = 0; i < c.width * 20; ++i) {
+            const int colour = (i * 7 + i / 3) % c.colours;  // every colour appears, in no simple order
+            image.rgb[3 * i] = static_cast<std::uint8_t>(colour * 5);
+            image.rgb[3 * i + 1] = static_cast<std::uint8_t>(colour / 51 * 40);
+            image.rgb[3 * i + 2] = static_cast<std::uint8_t>(255 - colour % 200);
+        }
+        const std::string path = temp_path("colours.png");
+        ASSERT_EQ(write_png(path, image), "");
+        const RgbImage back = read_png(path);
+        EXPECT_EQ(back.width, c.width);
+        EXPECT_EQ(back.rgb, image.rgb);
+        const auto [depth, type] = png_depth_and_type(path);
+        EXPECT_EQ(type, c.depth == 0 ? 2 : 3);
+        EXPECT_EQ(depth, c.depth == 0 ? 8 : c.depth);
+        EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+        std::remove(path.c_str());
+    }
+}
+
 TEST(PngFile, UnwritablePathAndBadSizeAreReported) {
     RgbImage image{2, 2, std::vector<std::uint8_t>(12, 0)};
     EXPECT_NE(write_png("/nonexistent-directory/x.png", image), "");
