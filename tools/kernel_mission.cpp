@@ -135,9 +135,26 @@ Approach closest(const std::function<double(double)>& distance, double t0, doubl
     return best;
 }
 
-struct Window {
-    double first_et = 0, last_et = 0;
-};
+// Largest speed along a position function over [a, b], km/s (2000 chords,
+// with a tenth more for what falls between them).
+double largest_speed(const PositionFn& fn, double a, double b) {
+    double v = 0;
+    const double h = (b - a) / 2000;
+    V3 previous = fn(a);
+    for (int i = 1; i <= 2000; ++i) {
+        const V3 p = fn(a + i * h);
+        v = std::fmax(v, norm(p - previous) / h);
+        previous = p;
+    }
+    return 1.1 * v;
+}
+
+// The viewer holds a time within a record (or after the spacecraft file's
+// start) as a 32-bit number of seconds: up to half a unit in its last place
+// off, which moves a body by that much time at its speed.
+double time_rounding_km(double speed_km_s, double longest_s) {
+    return speed_km_s * std::ldexp(1.0, std::ilogb(longest_s) - 24);
+}
 
 struct BodyPlan {
     KernelMissionBody info;
@@ -386,8 +403,13 @@ KernelMissionResult build_kernel_mission(const KernelMissionRequest& q) {
         double farthest = 0;
         for (int i = 0; i <= 64; ++i) farthest = std::fmax(farthest, norm(b.position(E0 + (E1 - E0) * i / 64.0)));
         const double tolerance = std::fmax(q.body_tolerance_km, 4 * farthest * std::ldexp(1.0, -24));
-        const SatelliteTableChoice c = build_satellite_table(b.position, b.identifier, E0, E1, tolerance);
-        if (c.max_error_km >= tolerance) stop(b.info.what + ": cannot be sampled within " + format("%.3g km", tolerance));
+        const double speed = largest_speed(b.position, E0, E1);
+        SatelliteTableChoice c = build_satellite_table(b.position, b.identifier, E0, E1, tolerance);
+        if (c.max_error_km + time_rounding_km(speed, 126 * c.step_s) >= tolerance)
+            c = build_satellite_table(b.position, b.identifier, E0, E1,
+                                      tolerance - time_rounding_km(speed, 126 * c.step_s));
+        if (c.max_error_km + time_rounding_km(speed, 126 * c.step_s) >= tolerance)
+            stop(b.info.what + ": cannot be sampled within " + format("%.3g km", tolerance));
         b.info.step_s = c.step_s;
         b.info.samples = static_cast<int>(c.series.records.size()) * 127;
         b.info.tolerance_km = tolerance;
@@ -397,8 +419,11 @@ KernelMissionResult build_kernel_mission(const KernelMissionRequest& q) {
     check(write_satellite_ephemeris((dir / names.satellites).string(), E0, E1, series));
 
     progress(spacecraft.info.what + ": " + spacecraft.info.source);
-    const SpacecraftSamples samples = build_spacecraft_samples(spacecraft.position, T0, T1, q.spacecraft_tolerance_km,
-                                                               q.reference_km, 500);
+    const double craft_rounding = time_rounding_km(largest_speed(spacecraft.position, T0, T1), T1 - T0);
+    if (craft_rounding >= 0.5 * q.spacecraft_tolerance_km)
+        stop(craft_name + ": too fast for a 32-bit time over so long a window; shorten the window");
+    const SpacecraftSamples samples = build_spacecraft_samples(
+        spacecraft.position, T0, T1, q.spacecraft_tolerance_km - craft_rounding, q.reference_km, 500);
     if (!samples.ok)
         stop(craft_name + ": more than 500 samples would be needed within " +
              format("%g km; shorten the window or allow more", q.spacecraft_tolerance_km));
@@ -474,6 +499,11 @@ KernelMissionResult build_kernel_mission(const KernelMissionRequest& q) {
 
         r += "\nBodies (source; samples; tolerance; largest difference of the viewer's interpolation from the "
              "source, the sampler's check and the files read back at 2000 times):\n";
+        r += "  (each tolerance counts the 32-bit rounding of the viewer's times and positions";
+        r += q.reference_km > 0 ? format("; the spacecraft's grows in proportion to its distance from the planet "
+                                         "beyond %.0f km)\n",
+                                         q.reference_km)
+                                : std::string(")\n");
         for (BodyPlan* b : all) {
             const KernelMissionBody& i = b->info;
             r += "  " + i.what + ": " + i.source + "\n";
