@@ -134,6 +134,7 @@ struct CommandResult {
     std::string out, err;
 };
 
+#ifdef SKELMAR_MISSION_EXE
 // Runs skelmar-mission with the arguments (each quoted) in folder dir.
 inline CommandResult run_mission_command(const fs::path& dir, const std::vector<std::string>& arguments) {
     auto quoted = [](const std::string& s) {
@@ -155,6 +156,7 @@ inline CommandResult run_mission_command(const fs::path& dir, const std::vector<
     r.err = read_text_file(dir / "mission_err.txt");
     return r;
 }
+#endif
 
 // A scratch folder of the test's own.
 inline fs::path scratch_folder(const std::string& name) {
