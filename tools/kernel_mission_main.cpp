@@ -2,6 +2,7 @@
 // kernels (see kernel_mission.hpp and --help).
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -176,6 +177,11 @@ int main(int argc, char** argv) {
     } catch (const skelmar::ProgramStop& stop) {
         for (const std::string& line : stop.lines) std::fprintf(stderr, "%s\n", line.c_str());
         return stop.exit_status == 0 ? 1 : stop.exit_status;
+    } catch (const std::exception& e) {
+        // Out of memory, a folder that vanished under us: still one line, and
+        // the folder being written has been removed on the way out.
+        std::fprintf(stderr, " %s: %s\n", q.out_dir.c_str(), e.what());
+        return 1;
     }
     return 0;
 }
