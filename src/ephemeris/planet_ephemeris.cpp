@@ -15,16 +15,6 @@ namespace {
 // is outside any file.
 constexpr double max_record_offset = 2.0e9;
 
-void open_planet_table(PlanetTable& table, const std::string& file_name) {
-    table.file.open(file_name, planet_record_bytes);
-    uint8_t record[planet_record_bytes];
-    const RecordReadStatus status = table.file.read(1, record);
-    if (status != RecordReadStatus::ok) stop_on_bad_file(file_name, "is too short to hold its first record (4096 bytes)");
-    table.E0 = load_f64_le(record + 8);
-    table.records_per_second = load_f64_le(record + 24);
-    if (!std::isfinite(table.E0) || !std::isfinite(table.records_per_second))
-        stop_on_bad_file(file_name, "record 1 is malformed: E0 or R is not a finite number");
-}
 
 // Reads record k_rec into the table, checking it against the data model.
 void load_planet_record(PlanetTable& table, const std::string& file_name, int32_t k_rec, double time) {
@@ -68,6 +58,17 @@ void load_planet_record(PlanetTable& table, const std::string& file_name, int32_
 double length(const Vec3d& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
 }  // namespace
+
+void open_planet_table(PlanetTable& table, const std::string& file_name) {
+    table.file.open(file_name, planet_record_bytes);
+    uint8_t record[planet_record_bytes];
+    const RecordReadStatus status = table.file.read(1, record);
+    if (status != RecordReadStatus::ok) stop_on_bad_file(file_name, "is too short to hold its first record (4096 bytes)");
+    table.E0 = load_f64_le(record + 8);
+    table.records_per_second = load_f64_le(record + 24);
+    if (!std::isfinite(table.E0) || !std::isfinite(table.records_per_second))
+        stop_on_bad_file(file_name, "record 1 is malformed: E0 or R is not a finite number");
+}
 
 void planet_table_position(PlanetTable& table, const std::string& file_name, double time, Vec3d& result) {
     if (!table.file.is_open()) open_planet_table(table, file_name);
