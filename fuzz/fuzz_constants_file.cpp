@@ -1,8 +1,10 @@
-// Any text read as a body constants file, for a central body numbered by
-// the first byte, gives the body's entry or ends in one ProgramStop. An
-// entry it accepts turns into constants without infinities or NaNs: the
-// central body's (axis ratios, pole, comet scale and epoch) and those of
-// the satellites it counts.
+// Any text read as the central body's entry of a body constants file (the
+// body numbered by the first byte; a comet's entry carries its extra line)
+// gives the entry or ends in one ProgramStop. An entry it accepts turns into
+// constants without infinities or NaNs: the central body's (axis ratios,
+// pole, comet scale and epoch) and those of the satellites it counts.
+// The entries before the central body's are read by the same code without
+// the checks, so one entry per input covers the reader.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +14,7 @@
 #include "base/program_stop.hpp"
 #include "state/program_state.hpp"
 #include "ephemeris/satellite_ephemeris.hpp"
-#include "fuzz_file_scratch.hpp"
+#include "files/free_format_input.hpp"
 #include "viewer/constants_file.hpp"
 #include "viewer/startup.hpp"
 
@@ -30,14 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // Body numbers 1 to 16: the planets and, past the gap, two comets.
     const int32_t body_number = 1 + data[0] % 16;
     if (body_number >= 10 && body_number <= 14) return 0;
-    static const std::string path = fuzzing::scratch_file("fuzz_constants_file");
-    fuzzing::write_input(path, data + 1, size - 1);
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     ConstantsEntry entry;
     try {
-        entry = read_body_constants(path, body_number);
+        FreeFormatInput in("fuzz.con", text);
+        entry = read_constants_entry(in, body_number, true);
     } catch (const ProgramStop& stop) {
-        if (stop.lines.empty()) std::abort();
+        if (stop.lines.size() != 1) std::abort();
         return 0;
     }
     BodyConstants constants;

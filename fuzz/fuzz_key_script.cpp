@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "host/key_script.hpp"
@@ -16,5 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const bool named_file = item.action == skelmar::ScriptAction::shot || item.action == skelmar::ScriptAction::text;
         if (named_file && item.path.empty()) std::abort();
     }
+    // An error names where it is.
+    if (!parse.ok() && parse.error.find(" at character ") == std::string::npos) std::abort();
     return 0;
 }
