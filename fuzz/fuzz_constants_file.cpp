@@ -53,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!std::isfinite(constants.comet_epoch)) std::abort();
     if (!(constants.axis_ratio_b > 0.0f && constants.axis_ratio_c > 0.0f)) std::abort();
 
-    // The satellites as a satellite file listing as many as the entry counts.
+    // The satellites as a satellite file listing as many as the entry counts
+    // (an entry without satellites has none: the start-up opens no file).
+    if (entry.satellite_count == 0) return 0;
     SatelliteList list;
     list.count = entry.satellite_count;
     for (int32_t i = 0; i < list.count; ++i) list.identifiers[static_cast<std::size_t>(i)] = 100 * body_number + i + 1;
