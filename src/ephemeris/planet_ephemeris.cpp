@@ -9,8 +9,6 @@
 
 namespace skelmar {
 
-namespace {
-
 void open_planet_table(PlanetTable& table, const std::string& file_name) {
     table.file.open(file_name, planet_record_bytes);
     uint8_t record[planet_record_bytes];
@@ -21,8 +19,6 @@ void open_planet_table(PlanetTable& table, const std::string& file_name) {
     if (!std::isfinite(table.E0) || !std::isfinite(table.records_per_second))
         stop_on_bad_file(file_name, "record 1 is malformed: E0 or R is not a finite number");
 }
-
-}  // namespace
 
 void planet_table_position(PlanetTable& table, const std::string& file_name, double time, Vec3d& result) {
     if (!table.file.is_open()) open_planet_table(table, file_name);

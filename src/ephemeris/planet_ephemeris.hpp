@@ -16,6 +16,12 @@ namespace skelmar {
 // before the first or after the last sample of the record it extrapolates.
 // A request outside the file's records, or a record outside the data model,
 // stops the program with one line naming the file.
+// Opens the file into `table` and reads E0 and R from its first record
+// (done by the first request; the start-up calls it to check the file). A
+// file too short for its first record, or with E0 or R not finite, stops
+// the program with one line naming it.
+void open_planet_table(PlanetTable& table, const std::string& file_name);
+
 void planet_table_position(PlanetTable& table, const std::string& file_name, double time, Vec3d& result);
 
 }  // namespace skelmar

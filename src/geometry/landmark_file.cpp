@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/program_stop.hpp"
+#include "files/file_value_f32.hpp"
 
 namespace skelmar {
 
@@ -62,6 +63,19 @@ void read_landmarks(FreeFormatInput& input, LandmarkTable& table, const CircleTa
         if (id.status == ReadStatus::end_of_file) return;
         if (!id.ok()) stop_on_bad_record(input, record, "body identifier", id.status, "a whole number");
         if (id.value == 0) return;
+        // A value just read that no landmark can have: one line naming the
+        // file, the value, the record and why.
+        const auto refuse = [&](const char* what, double value, const char* reason) {
+            stop_on_bad_value(input, "landmark record " + std::to_string(record) + ", " + what, value, reason);
+        };
+        // Body identifiers are positive; the central body's centre
+        // (100 x body number + 99) is how the ephemerides name it, while its
+        // landmarks name it by its body number.
+        if (id.value < 0) refuse("body identifier", id.value, "it must be above 0 (0 ends the file)");
+        if (static_cast<int64_t>(id.value) == 100 * static_cast<int64_t>(body_number) + 99) {
+            refuse("body identifier", id.value,
+                   "that is the central body's centre; its landmarks name it by its body number");
+        }
         LandmarkRecord r;
         r.body_id = id.value;
         r.number = require_integer(input, record, "landmark number");
@@ -69,9 +83,14 @@ void read_landmarks(FreeFormatInput& input, LandmarkTable& table, const CircleTa
             stop_on_bad_record(input, record, "landmark number", ReadStatus::wrong_kind, "between 0 and 32767");
         }
         r.latitude_deg = require_real(input, record, "latitude");
+        if (!(r.latitude_deg >= -90.0f && r.latitude_deg <= 90.0f))
+            refuse("latitude", r.latitude_deg, "it must be -90 to 90 degrees");
         r.mark = require_mark(input, record);
         r.longitude_deg = require_real(input, record, "longitude");
+        if (!(r.longitude_deg >= -360.0f && r.longitude_deg <= 360.0f))
+            refuse("longitude", r.longitude_deg, "it must be -360 to 360 degrees");
         r.radius_km = require_real(input, record, "radius");
+        if (!(r.radius_km > 0.0f)) refuse("radius", r.radius_km, "it must be above 0 km");
         add_landmark_record(table, circles, r, body_number, constants);
     }
 }

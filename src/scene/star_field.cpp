@@ -35,13 +35,18 @@ double wrap_once(double ra) {
 // The first call: open the star file and read its first record on trial. A
 // file too short for one 5120-byte record was not written with this record
 // length, and is refused before any cell is looked up; the line after the
-// message names the file, as the other file failures do.
+// message names the file, as the other file failures do. An empty file gets
+// one plain line naming it instead.
 void open_star_file(StarField& field, const MissionSetup& mission) {
     field.first_call_done = true;
     if (is_none(mission.star_file)) return;
     field.star_file.open(mission.star_file.trimmed(), star_cell_record_bytes);
     std::array<uint8_t, star_cell_record_bytes> trial{};
-    if (field.star_file.read(1, trial.data()) != RecordReadStatus::ok)
+    const RecordReadStatus status = field.star_file.read(1, trial.data());
+    // An empty file holds no records of any length: it is named plainly.
+    if (status == RecordReadStatus::past_end)
+        stop_on_bad_file(mission.star_file.trimmed(), "the star file is empty");
+    if (status != RecordReadStatus::ok)
         stop_program({" Sorry large star records are not supported in this configuration",
                       "   file: " + mission.star_file.trimmed()});
 }

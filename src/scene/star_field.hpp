@@ -83,8 +83,9 @@ struct StarField {
 // and view.star_limit_milli (a star shows when its magnitude code is at most
 // this; -1901 or less shows none). Star file and large star file names come
 // from mission ("none" for neither). Fatal outcomes throw ProgramStop:
-// a missing file; a star file whose record 1 cannot be read
-// (" Sorry large star records are not supported in this configuration");
+// a missing file; an empty star file (one line naming it); a star file too
+// short for its record 1 (" Sorry large star records are not supported in
+// this configuration");
 // a damaged record; the 301st star in the field
 // (" Scene too complicated (too many stars) -- program terminated"). The
 // caller's top level returns the screen to text.

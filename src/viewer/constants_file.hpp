@@ -32,6 +32,7 @@ struct ConstantsEntry {
     int32_t ring_count = 0;
     std::array<float, max_rings + 1> ring_radius{};             // [1..15], body radii
     int32_t satellite_count = 0;
+    int32_t satellite_count_value_number = 0;                   // its place in the file, for messages
     std::array<Vec3f, max_satellites + 1> satellite_radii_km{};  // [k] = (a, b, c)
     std::array<float, max_satellites + 1> satellite_period{};    // [k], rotation period, s
     // The comet line (entries 15 and above only).
@@ -44,11 +45,21 @@ struct ConstantsEntry {
 // too when entry_number is 15 or more). A missing value, one of the wrong
 // kind or a real beyond the 32-bit range stops the program with one line
 // naming the file, the value and the entry; so does a ring count outside 0
-// to 15, which the ring table cannot hold.
-ConstantsEntry read_constants_entry(FreeFormatInput& in, int32_t entry_number);
+// to 15, which the ring table cannot hold. With `checked` (the entry of the
+// central body) every value is also held against what a body can be, and
+// the first that cannot stops the program the same way: a pole right
+// ascension outside -360 to 360 degrees or declination outside -90 to 90;
+// a radius not above 0 or above 1000000 km, or a radius b or c outside
+// 1/1000 to 1000 times radius a; a rotation period shorter than 1 s either
+// way (negative periods turn backwards); a ring radius of the rings counted
+// not above 0 or above 1000 body radii; a satellite count outside 0 to 20;
+// the radii and period of each satellite counted (a comet's first only)
+// like the central body's; comet lengths outside 0 to 1e9 km and epoch
+// fields that are no calendar time from 1800 to 2100.
+ConstantsEntry read_constants_entry(FreeFormatInput& in, int32_t entry_number, bool checked = false);
 
 // Opens the constants file (mode "f"), reads entries 1 to body_number and
-// returns the last one read.
+// returns the last one read, the only one checked.
 ConstantsEntry read_body_constants(const std::string& file_name, int32_t body_number);
 
 // The central body's constants from its entry: pole (converted to radians

@@ -17,10 +17,14 @@ namespace skelmar {
 // Reads the eleven values in order into `mission`; the frame widths are
 // converted from degrees to radians (each width rounded to 32 bits as read,
 // then multiplied by deg_to_rad in 64 bits and rounded to 32 bits again).
-// A value that is missing or of the wrong kind, a mission code the viewer
-// has no frame for, a body number below 1 (no constants entry could be its
-// own) and an inner frame width that is not above 0 (or so small that it is 0 in
-// 32 bits) stop the program with one line naming the file and the value.
+// Each of these stops the program with one line naming the file and the
+// value: a value that is missing or of the wrong kind; a mission code the
+// viewer has no frame for; a body number below 1, from 10 to 14 (neither a
+// planet nor a comet) or too large for its identifiers; a frame width that
+// is not above 0 and below 180 degrees, or below the width before it (the
+// frames nest: inner, reference, outer); an inner width whose starting
+// field (6.1 inner widths) lies outside the 1e-6 to 50 degrees the zoom
+// keys allow.
 void read_control_values(FreeFormatInput& in, MissionSetup& mission);
 
 // Opens the control file (mode "f"; a missing file gives the "File not

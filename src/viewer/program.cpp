@@ -9,7 +9,12 @@ namespace skelmar {
 void run_viewer(Program& program) {
     const std::string control_file = ask_display_and_control_file(program);
     load_mission(program, control_file);
-    run_main_cycle(program);
+    try {
+        run_main_cycle(program);
+    } catch (ProgramStop& stop) {
+        name_the_control_file(stop, program.state.mission, control_file);
+        throw;
+    }
 }
 
 void leave_viewer_graphics(Program& program) {

@@ -7,6 +7,7 @@
 #include "device/keyboard_input.hpp"
 #include "ephemeris/body_ephemeris_list.hpp"
 #include "ephemeris/spacecraft_ephemeris.hpp"
+#include "files/open_existing_file.hpp"
 #include "geometry/toolkit.hpp"
 #include "scene/screen_transform.hpp"
 #include "ui/title_screen.hpp"
@@ -36,6 +37,19 @@ int32_t ask_adapter(Program& program) {
         if (key >= '1' && key <= '3') return key - '0';
         program.console.write_line(invalid_adapter_line);
     }
+}
+
+// A comet has no satellites of its own: a satellite file named in the list
+// that lists satellites of a planet says the mission is a planet's, and the
+// body number a comet's entry by mistake.
+void require_no_planet_satellites(const MissionSetup& mission, const std::string& control_name,
+                                  const std::string& satellite_name) {
+    const std::optional<SatelliteList> list = peek_satellite_list(satellite_name);
+    if (!list || list->count == 0) return;
+    const int32_t planet = list->identifiers[0] / 100;
+    stop_on_bad_file(control_name, "value 2 (central body number) is " + std::to_string(mission.body_number) +
+                                       ": a comet, but the satellite file " + satellite_name +
+                                       " lists satellites of body " + std::to_string(planet));
 }
 
 }  // namespace
@@ -105,8 +119,11 @@ void load_mission(Program& program, const std::string& control_file) {
 
     // The name is held as a blank-padded text of 80 characters, as typed:
     // trailing blanks are no part of it.
-    read_control_file(FixedText<80>(control_file).trimmed(), mission);
-    open_body_ephemerides(program.ephemeris, mission.body_ephemeris_list.trimmed());
+    const std::string control_name = FixedText<80>(control_file).trimmed();
+    read_control_file(control_name, mission);
+    const std::string list_name = mission.body_ephemeris_list.trimmed();
+    opening_file_named_in(list_name, control_name,
+                          [&] { open_body_ephemerides(program.ephemeris, list_name); });
 
     // Frame widths are already in radians; the default twist and the comet
     // flag follow from the code and the body number (set again with the
@@ -114,22 +131,37 @@ void load_mission(Program& program, const std::string& control_file) {
     state.default_twist = mission.mission_code == "st" ? static_cast<float>(half_pi) : 0.0f;
 
     const std::string constants_name = mission.constants_file.trimmed();
-    const ConstantsEntry entry = read_body_constants(constants_name, mission.body_number);
+    const ConstantsEntry entry = opening_file_named_in(
+        constants_name, control_name, [&] { return read_body_constants(constants_name, mission.body_number); });
     apply_central_body_constants(entry, mission.body_number, constants);
 
-    const SpacecraftSpan span =
-        open_spacecraft_ephemeris(program.ephemeris, mission.spacecraft_ephemeris_file.trimmed(),
-                                  state.time.current_time);
+    const std::string craft_name = mission.spacecraft_ephemeris_file.trimmed();
+    const SpacecraftSpan span = opening_file_named_in(craft_name, control_name, [&] {
+        return open_spacecraft_ephemeris(program.ephemeris, craft_name, state.time.current_time);
+    });
     state.time.span_start = span.span_start;
     state.time.span_end = span.span_end;
     for (const std::string& line : span.message_lines) program.console.write_line(line);
 
+    const std::string& satellite_name = program.ephemeris.satellite_file_name;
+    if (constants.is_comet != 0) require_no_planet_satellites(mission, control_name, satellite_name);
     if (entry.satellite_count != 0) {
         SatelliteList list;
-        if (constants.is_comet == 0) list = open_satellite_ephemeris(program.ephemeris);
-        apply_satellite_constants(entry, list, mission.body_number, program.ephemeris.satellite_file_name,
-                                  constants);
+        if (constants.is_comet == 0) {
+            list = opening_file_named_in(satellite_name, list_name,
+                                         [&] { return open_satellite_ephemeris(program.ephemeris); });
+            check_satellite_coverage(program.ephemeris, span.span_start, span.span_end);
+        }
+        apply_satellite_constants(entry, list, mission.body_number, satellite_name, constants);
+        if (constants.is_comet == 0 && list.count != entry.satellite_count) {
+            stop_on_bad_file(constants_name, "value " + std::to_string(entry.satellite_count_value_number) +
+                                                 " (entry " + std::to_string(mission.body_number) +
+                                                 ", number of satellites) is " +
+                                                 std::to_string(entry.satellite_count) + ", but the satellite file " +
+                                                 satellite_name + " lists " + std::to_string(list.count));
+        }
     }
+    check_planet_files(program.ephemeris, list_name, mission.body_number, span.span_start, span.span_end);
 
     // Inertial to the central body's equator frame, in 32 bits.
     const float polar_angle = static_cast<float>(half_pi - static_cast<double>(constants.pole_dec));
@@ -139,6 +171,12 @@ void load_mission(Program& program, const std::string& control_file) {
     // External point, field of view, observer, target, north-up, the other
     // settings and the change copies; previous_time = current_time.
     set_initial_values(state);
+}
+
+void name_the_control_file(ProgramStop& stop, const MissionSetup& mission, const std::string& control_file) {
+    const std::string control_name = FixedText<80>(control_file).trimmed();
+    for (const FixedText<80>* named : {&mission.star_file, &mission.large_star_file, &mission.landmark_file})
+        name_the_naming_file(stop, named->trimmed(), control_name);
 }
 
 }  // namespace skelmar

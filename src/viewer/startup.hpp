@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "viewer/constants_file.hpp"
+#include "base/program_stop.hpp"
 #include "viewer/program.hpp"
 #include "ephemeris/satellite_ephemeris.hpp"
 
@@ -69,7 +70,18 @@ void apply_satellite_constants(const ConstantsEntry& entry, const SatelliteList&
 // goes to the console and current_time to the span start), satellites, pole
 // matrix, external point, field of view, screen transform and the initial
 // values of the settings and change copies. Every problem with a file stops
-// the program with one line naming it.
+// the program with one line naming it; a file that cannot be opened gets
+// the "File not found" lines with the file that named it. Besides each
+// file's own checks, the files are held against each other: a comet's body
+// number with a satellite file that lists a planet's satellites; a satellite
+// file whose coverage misses the mission span, or whose count differs from
+// the constants entry's; Earth and planet files that do not cover the span
+// or hold a body where the Earth or the central body cannot be.
 void load_mission(Program& program, const std::string& control_file);
+
+// When `stop` is the "file not found" stop for the star file, the large star
+// file or the landmark file of `mission` (opened after the start-up, on
+// their first use), adds the line naming the control file that named it.
+void name_the_control_file(ProgramStop& stop, const MissionSetup& mission, const std::string& control_file);
 
 }  // namespace skelmar

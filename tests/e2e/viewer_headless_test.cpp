@@ -157,6 +157,56 @@ TEST_F(Viewer, ADamagedConstantsFileEndsWithOneLineNamingIt) {
                             " (entry 8, pole right ascension) is not a number");
 }
 
+TEST_F(Viewer, ImpossibleValuesAndUnusableFilesEndWithTheirLinesThroughTheExecutable) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* from;
+        const char* to;
+        std::vector<std::string> lines;  // on standard error, exactly
+    };
+    const std::vector<Case> cases = {
+        // Once ended with the star-limit message, naming no file.
+        {"an inner frame width of 400 degrees", "v2n.ctr", "0.424 1.272 3.169", "400 1.272 3.169",
+         {" v2n.ctr: value 3 (inner frame width, degrees) is 400: it must be above 0 and below 180"}},
+        {"a landmark at latitude 200, read on the first picture", "landmarks.txt", "501 1 13.000 W",
+         "501 1 200 W", {" landmarks.txt: value 3 (landmark record 1, latitude) is 200: it must be -90 to 90 degrees"}},
+        {"a misspelt star file, opened on the first picture", "v2n.ctr", "'stars5.dat'", "'stars6.dat'",
+         {" File not found -- check directory and spelling", "   file: stars6.dat", "   named in: v2n.ctr", "",
+          " Skelmar terminated"}},
+        {"the Earth file where the satellite file belongs", "v2n.lst", "'v2n_sats.eph'", "'v2n_earth.eph'",
+         {" v2n_earth.eph: named as the satellite ephemeris, but it covers 0.000 s to 1250942459.184 s, outside the "
+          "mission span 1251115259.184 s to 1251266459.184 s"}},
+    };
+    const std::string shipped_landmarks = read_file(dir / "landmarks.txt");
+    const std::string shipped_control = read_file(dir / "v2n.ctr");
+    const std::string shipped_list = read_file(dir / "v2n.lst");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir / "landmarks.txt", std::ios::trunc) << shipped_landmarks;
+        std::ofstream(dir / "v2n.ctr", std::ios::trunc) << shipped_control;
+        std::ofstream(dir / "v2n.lst", std::ios::trunc) << shipped_list;
+        std::string text = read_file(dir / c.file);
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(c.from).size(), c.to);
+        std::ofstream(dir / c.file, std::ios::trunc) << text;
+        const RunResult r = run("--headless --mission v2n.ctr --keys 'ys{Enter}'");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(lines_of(r.err), c.lines) << r.err;
+    }
+}
+
+TEST_F(Viewer, AConstantsFileThatIsAFolderSaysSo) {
+    std::filesystem::remove(dir / "v2n.con");
+    std::filesystem::create_directory(dir / "v2n.con");
+    const RunResult r = run("--headless --mission v2n.ctr");
+    EXPECT_EQ(r.status, 1);
+    const std::vector<std::string> expected = {" File not found -- check directory and spelling", "   file: v2n.con",
+                                               "   is a folder", "   named in: v2n.ctr", "", " Skelmar terminated"};
+    EXPECT_EQ(lines_of(r.err), expected) << r.err;
+}
+
 TEST_F(Viewer, HelpNamesTheMissionOption) {
     const RunResult r = run("--help");
     EXPECT_EQ(r.status, 0);

@@ -145,15 +145,47 @@ TEST(FreeFormatInput, OpensAFileAndReadsIt) {
 
 TEST(OpenExistingFile, MissingFileOrFolderStopsWithFileNotFound) {
     testing::ScratchFolder folder;
-    for (const std::string& name : {folder.file("v1j.ctr"), folder.file(""), std::string()}) {
+    const std::string missing = folder.file("v1j.ctr");
+    const std::string the_folder = folder.file("");
+    struct Case {
+        std::string name;
+        std::vector<std::string> following;  // the lines between the name and the empty line
+    };
+    const Case cases[] = {{missing, {}}, {the_folder, {"   is a folder"}}, {std::string(), {}}};
+    for (const Case& c : cases) {
         for (const char* mode : {"f", "s", "d"}) {
-            SCOPED_TRACE(name + " mode " + mode);
-            EXPECT_EQ(stop_lines([&] { open_existing_file(name, mode, 1024); }),
-                      (std::vector<std::string>{" File not found -- check directory and spelling", "   file: " + name,
-                                                "", " Skelmar terminated"}));
+            SCOPED_TRACE(c.name + " mode " + mode);
+            std::vector<std::string> expected{" File not found -- check directory and spelling", "   file: " + c.name};
+            expected.insert(expected.end(), c.following.begin(), c.following.end());
+            expected.insert(expected.end(), {"", " Skelmar terminated"});
+            EXPECT_EQ(stop_lines([&] { open_existing_file(c.name, mode, 1024); }), expected);
         }
     }
     EXPECT_EQ(stop_lines([&] { FreeFormatInput::open("v1j.ctr.missing"); }).at(1), "   file: v1j.ctr.missing");
+}
+
+TEST(OpenExistingFile, TheFileThatNamedAFileIsAddedToItsStopOnly) {
+    testing::ScratchFolder folder;
+    const std::string the_folder = folder.file("");
+    // The file's own stop gets the naming file once, after its reason.
+    const auto named = stop_lines([&] {
+        opening_file_named_in(the_folder, "outer.lst", [&] {
+            opening_file_named_in(the_folder, "v2n.lst", [&] { open_existing_file(the_folder, "f"); });
+        });
+    });
+    EXPECT_EQ(named, (std::vector<std::string>{" File not found -- check directory and spelling", "   file: " + the_folder,
+                                               "   is a folder", "   named in: v2n.lst", "", " Skelmar terminated"}));
+    // Another file's stop, and any other stop, are left as they are.
+    EXPECT_EQ(stop_lines([&] {
+                  opening_file_named_in("other.eph", "v2n.lst", [&] { open_existing_file(the_folder, "f"); });
+              }).size(),
+              5u);
+    EXPECT_EQ(stop_lines([&] {
+                  opening_file_named_in("v2n.con", "v2n.ctr", [] { stop_on_bad_file("v2n.con", "value 1 is bad"); });
+              }),
+              (std::vector<std::string>{" v2n.con: value 1 is bad"}));
+    // A value comes back through.
+    EXPECT_EQ(opening_file_named_in("x", "y", [] { return 7; }), 7);
 }
 
 TEST(OpenExistingFile, OpensAnExistingFileWithItsRecordLength) {

@@ -141,7 +141,9 @@ TEST(ConstantsFile, ACentralBodyWithoutRadiusStops) {
     }
     const auto lines = stop_lines([&] { read_body_constants((dir / "zero.con").string(), 2); });
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("zero.con: entry 2, radius a is 0"), std::string::npos) << lines[0];
+    // Entry 2's radius a is the file's value 103 + 3.
+    EXPECT_NE(lines[0].find("zero.con: value 106 (entry 2, radius a) is 0: it must be above 0 km"), std::string::npos)
+        << lines[0];
     // Entry 1 is fine.
     EXPECT_EQ(read_body_constants((dir / "zero.con").string(), 1).radius_a_km, 1000.0f);
     fs::remove_all(dir);

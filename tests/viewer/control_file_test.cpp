@@ -44,17 +44,6 @@ TEST(ControlFile, ValuesMayShareLinesAndCodesArePaddedToFourCharacters) {
     EXPECT_EQ(m.landmark_file.trimmed(), "none");
 }
 
-// A camera with one frame: the reference and outer frames may be given as 0;
-// only the inner width sets the field.
-TEST(ControlFile, ReferenceAndOuterFramesMayBeZero) {
-    FreeFormatInput in("gio.ctr", "gll 15 0.5 0 0 none none gio.lst gio_craft.eph gio.con none");
-    MissionSetup m;
-    read_control_values(in, m);
-    EXPECT_FLOAT_EQ(m.frame_width[0], 8.7266463e-3f);
-    EXPECT_EQ(m.frame_width[1], 0.0f);
-    EXPECT_EQ(m.frame_width[2], 0.0f);
-}
-
 TEST(ControlFile, DamagedControlFilesStopWithOneLine) {
     struct Case {
         const char* what;
@@ -72,11 +61,11 @@ TEST(ControlFile, DamagedControlFilesStopWithOneLine) {
          " bad.ctr: value 2 (central body number) is 0: it must be 1 or more"},
         // An inner frame of no width or of negative width leaves no field to draw.
         {"an inner frame width of 0", "'vgr2' 8 0 1.2 3.1 a b c d e f",
-         " bad.ctr: value 3 (inner frame width, degrees) is 0: it must be above 0"},
+         " bad.ctr: value 3 (inner frame width, degrees) is 0: it must be above 0 and below 180"},
         {"a negative inner frame width", "'vgr2',8,-0.4,1.2,3.1,a,b,c,d,e,f",
-         " bad.ctr: value 3 (inner frame width, degrees) is -0.4: it must be above 0"},
+         " bad.ctr: value 3 (inner frame width, degrees) is -0.4: it must be above 0 and below 180"},
         {"an inner width too small for 32 bits", "'vgr2' 8 1D-60 1.2 3.1 a b c d e f",
-         " bad.ctr: value 3 (inner frame width, degrees) is 1e-60: it must be above 0"},
+         " bad.ctr: value 3 (inner frame width, degrees) is 1e-60: it must be above 0 and below 180"},
         {"an outer width beyond 32 bits", "'vgr2' 8 0.4 1.2 -1E39 a b c d e f",
          " bad.ctr: value 5 (outer frame width, degrees) is -1e+39: it is beyond the 32-bit range of about 3.4e38"},
         {"a width beyond 32 bits", "'vgr2' 8 1E39 1.2 3.1 a b c d e f",
