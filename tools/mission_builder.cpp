@@ -30,7 +30,16 @@ std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 bool prepare_mission_models(MissionContext& m, SpacecraftTrajectory& trajectory, std::string& error) {
     if (!build_spacecraft_trajectory(m, trajectory, error)) return false;
-    return fit_moon_phases(m, trajectory.position, m.notes, error);
+    if (m.kernels.barycentre_moons.empty()) return fit_moon_phases(m, trajectory.position, m.notes, error);
+    // A kernel path from the system barycentre is moved to the planet's
+    // centre by the moons' pull, so it moves with the fitted phases: fit,
+    // rebuild the path, refine; a fixed three rounds (the second and third
+    // change the phases by little, the last path by well under a km).
+    for (int round = 0; round < 3; ++round) {
+        if (!fit_moon_phases(m, trajectory.position, m.notes, error)) return false;
+        if (!build_spacecraft_trajectory(m, trajectory, error)) return false;
+    }
+    return true;
 }
 
 MissionFileNames mission_file_names(const std::string& name) {

@@ -27,6 +27,13 @@ struct MoonFact {
     double distance_km = 0;      // from the moon's centre
 };
 
+// A moon whose phase was fitted to its published pass: the change of its
+// mean longitude at epoch (the mean anomaly moved, periapsis and node kept).
+struct MoonPhaseFit {
+    int identifier = 0;
+    double shift_deg = 0;
+};
+
 struct CometElements {           // heliocentric ellipse, ecliptic and equinox J2000
     double q_au = 0, e = 0, i_deg = 0, node_deg = 0, peri_deg = 0, perihelion_jd = 0;
 };
@@ -78,6 +85,7 @@ struct MissionContext {
     double ca_time = 0, ca_distance_km = 0;
     std::vector<SatelliteElements> moons;  // satellites 1..n
     std::vector<MoonFact> moon_facts;
+    std::vector<MoonPhaseFit> phase_fits;  // the recipe's fit_phase moons, once fitted
     std::vector<std::string> notes;        // assumptions, for the report
     KernelSources kernels;
 

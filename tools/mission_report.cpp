@@ -107,7 +107,24 @@ std::string sources_text(const MissionContext& m, const BuiltMission& built, dou
                           gap, norm(rp - k.position(e.identifier, k.moon_centre, t_end)));
             }
         } else {
-            r += "  " + e.name + ": mean-element model (see Assumptions); not checked against a kernel\n";
+            const MoonPhaseFit* fit = nullptr;
+            for (const MoonPhaseFit& f : m.phase_fits)
+                if (f.identifier == e.identifier) fit = &f;
+            const MoonFact* fact = nullptr;
+            for (const MoonFact& f : m.moon_facts)
+                if (f.identifier == e.identifier) fact = &f;
+            if (fit && fact) {
+                std::string head = line(": mean-element model, phase fitted to the published pass of %.0f km",
+                                        fact->distance_km);
+                head.pop_back();
+                r += "  " + e.name + head +
+                     (fact->has_time ? " at " + format_utc(utc_from_et(fact->time_et)) + " UTC"
+                                     : std::string(" (time not published)")) +
+                     line(": mean longitude at epoch changed by %+.3f deg; not checked against a kernel",
+                          fit->shift_deg);
+            } else {
+                r += "  " + e.name + ": mean-element model (see Assumptions); not checked against a kernel\n";
+            }
         }
     }
     (void)built;

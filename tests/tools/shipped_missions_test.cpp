@@ -277,6 +277,78 @@ TEST(ShippedMissions, FlightMissionsFollowTheirKernels) {
     EXPECT_GE(flight_missions, 1);
 }
 
+// Moons whose phases were fitted to their published passes (the recipe's
+// fit_phase line): read back with the viewer's own evaluation, the
+// spacecraft passes each at the published distance within 0.1 % (the fit
+// meets it exactly; the files add their sampling, about a km), and the
+// report names the fit as the moon's source.
+TEST(ShippedMissions, FittedMoonsPassAtThePublishedDistance) {
+    int fitted = 0;
+    for (const std::string& name : shipped_missions()) {
+        MissionContext m;
+        std::string error;
+        ASSERT_TRUE(load_mission_context(shipped + "/recipes/" + name + ".recipe", SKELMAR_SOURCE_DIR "/tools/data",
+                                         "/usr/share/kstars", unpacked, m, error))
+            << error;
+        const RecipeLine* fit = m.recipe.first("fit_phase");
+        if (!fit) continue;
+        SCOPED_TRACE(name);
+        const std::vector<uint8_t> b = bytes_of(shipped + "/" + name + "_report.txt");
+        const std::string report(b.begin(), b.end());
+        const MissionFileNames n = mission_file_names(name);
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(unpacked);
+        try {
+            EphemerisState s;
+            open_body_ephemerides(s, n.list);
+            double now = 0;
+            const SpacecraftSpan span = open_spacecraft_ephemeris(s, n.spacecraft, now);
+            open_satellite_ephemeris(s);
+            for (const std::string& v : fit->values) {
+                const int32_t id = std::stoi(v);
+                SCOPED_TRACE(id);
+                const MoonFact* fact = nullptr;
+                for (const MoonFact& f : m.moon_facts)
+                    if (f.identifier == id) fact = &f;
+                ASSERT_NE(fact, nullptr);
+                auto distance = [&](double t) {
+                    Vec3d craft{}, moon{};
+                    get_body_position(s, spacecraft_id, t, craft);
+                    get_body_position(s, id, t, moon);
+                    return std::sqrt((craft[0] - moon[0]) * (craft[0] - moon[0]) +
+                                     (craft[1] - moon[1]) * (craft[1] - moon[1]) +
+                                     (craft[2] - moon[2]) * (craft[2] - moon[2]));
+                };
+                double best_t = span.span_start, best = distance(best_t);
+                for (double t = span.span_start; t <= span.span_end; t += 30)
+                    if (distance(t) < best) best = distance(best_t = t);
+                double lo = std::fmax(span.span_start, best_t - 30), hi = std::fmin(span.span_end, best_t + 30);
+                for (int i = 0; i < 60; ++i) {
+                    const double a = lo + (hi - lo) / 3, c = hi - (hi - lo) / 3;
+                    if (distance(a) < distance(c))
+                        hi = c;
+                    else
+                        lo = a;
+                }
+                const double pass = distance(0.5 * (lo + hi));
+                EXPECT_NEAR(pass, fact->distance_km, 0.001 * fact->distance_km);
+                ++fitted;
+            }
+        } catch (const ProgramStop& stop) {
+            ADD_FAILURE() << (stop.lines.empty() ? std::string("stopped") : stop.lines.front());
+        }
+        std::filesystem::current_path(previous);
+        for (const std::string& v : fit->values)
+            for (const SatelliteElements& e : m.moons)
+                if (std::to_string(e.identifier) == v) {
+                    EXPECT_NE(report.find("  " + e.name + ": mean-element model, phase fitted to the published pass of "),
+                              std::string::npos)
+                        << e.name;
+                }
+    }
+    EXPECT_GE(fitted, 3);
+}
+
 // Every report says its checks are within the limits (closest approach to
 // the planet within 60 s and 1 %, moon passes within 5 %).
 TEST(ShippedMissions, ReportsShowEveryCheckWithinItsLimits) {
