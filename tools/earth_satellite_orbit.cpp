@@ -305,12 +305,25 @@ bool ElementSetOrbit::initialise(const std::vector<MeanElementSet>& sets, std::s
     return true;
 }
 
-V3 ElementSetOrbit::position_b1950(double t) const {
+const NearEarthPropagator& ElementSetOrbit::nearest(double t) const {
     const NearEarthPropagator* best = &sets_.front();
     for (const NearEarthPropagator& p : sets_)
         if (std::fabs(t - p.epoch_et()) < std::fabs(t - best->epoch_et())) best = &p;
-    const V3 teme = best->teme_position((t - best->epoch_et()) / 60.0);
+    return *best;
+}
+
+V3 ElementSetOrbit::position_b1950(double t) const {
+    const NearEarthPropagator& p = nearest(t);
+    const V3 teme = p.teme_position((t - p.epoch_et()) / 60.0);
     return mul(j2000_to_b1950(), mul(teme_to_j2000(t), teme));
+}
+
+std::vector<double> consecutive_set_differences_km(const std::vector<NearEarthPropagator>& sets) {
+    std::vector<double> out;
+    for (std::size_t i = 1; i < sets.size(); ++i)
+        out.push_back(norm(sets[i - 1].teme_position((sets[i].epoch_et() - sets[i - 1].epoch_et()) / 60.0) -
+                           sets[i].teme_position(0)));
+    return out;
 }
 
 }  // namespace skelmar::builder

@@ -61,10 +61,15 @@ class ElementSetOrbit {
 public:
     bool initialise(const std::vector<MeanElementSet>& sets, std::string& error);
     V3 position_b1950(double t) const;
+    const NearEarthPropagator& nearest(double t) const;
     const std::vector<NearEarthPropagator>& propagators() const { return sets_; }
 
 private:
     std::vector<NearEarthPropagator> sets_;
 };
+
+// Each set carried to the next set's epoch, its distance from that set's own
+// position there (km, TEME): how far the published sets agree.
+std::vector<double> consecutive_set_differences_km(const std::vector<NearEarthPropagator>& sets);
 
 }  // namespace skelmar::builder
