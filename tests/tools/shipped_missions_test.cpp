@@ -238,7 +238,7 @@ TEST(ShippedMissions, FlightMissionsFollowTheirKernels) {
                 if (m.kernels.craft_target != 0) {
                     const V3 k = craft_kernel(t);
                     const double allowed = 1.25 * spacecraft_tolerance_km * std::fmax(1.0, norm(k) / 200000.0) + 0.1;
-                    EXPECT_LT(norm(file_at(spacecraft_identifier, t) - k), allowed) << "at " << t;
+                    EXPECT_LT(norm(file_at(spacecraft_id, t) - k), allowed) << "at " << t;
                 }
                 for (std::size_t j = 0; j < m.kernels.moons.size(); ++j) {
                     if (tdb(t) > m.kernels.moon_covered_until[j]) continue;
@@ -259,7 +259,7 @@ TEST(ShippedMissions, FlightMissionsFollowTheirKernels) {
                                       : kernel_at(target, m.kernels.moon_centre, t);
                     };
                     const Approach want = closest_approach(craft_kernel, moon, span.span_start, span.span_end);
-                    const Approach got = closest_approach([&](double t) { return file_at(spacecraft_identifier, t); },
+                    const Approach got = closest_approach([&](double t) { return file_at(spacecraft_id, t); },
                                                           [&](double t) { return planet ? V3{0, 0, 0} : file_at(target, t); },
                                                           span.span_start, span.span_end);
                     EXPECT_NEAR(got.distance_km, want.distance_km,
