@@ -157,9 +157,9 @@ TEST_F(ShippedMissions, OccultationsMatchAOneSecondScan) {
         for (const Event& e : events) {
             auto hidden = [&](double t) {
                 Vec3d craft{}, planet{}, earth{}, sat{};
-                get_body_position(m->ephemeris, spacecraft_identifier, t, craft);
+                get_body_position(m->ephemeris, spacecraft_id, t, craft);
                 get_body_position(m->ephemeris, body, t, planet);
-                get_body_position(m->ephemeris, earth_identifier, t, earth);
+                get_body_position(m->ephemeris, earth_id, t, earth);
                 const Vec3d sun{-planet[0], -planet[1], -planet[2]};
                 if (e.kind == EventKind::sun) return line_of_sight(craft, sun, radius).on_disc;
                 if (e.kind == EventKind::earth)

@@ -65,8 +65,8 @@ Snapshot snapshot_at(EventMission& m, double time_s, int32_t pointing_slot) {
     s.time_s = time_s;
 
     Vec3d earth{}, body{}, craft{};
-    get_body_position(m.ephemeris, spacecraft_identifier, time_s, craft);
-    get_body_position(m.ephemeris, earth_identifier, time_s, earth);
+    get_body_position(m.ephemeris, spacecraft_id, time_s, craft);
+    get_body_position(m.ephemeris, earth_id, time_s, earth);
     // The Moon is at the origin, so the Earth correction leaves the Earth where its file puts it.
     // The iteration starts from 0 at every call, so the positions are a
     // function of time alone (the viewer starts from the previous pass's
