@@ -8,7 +8,9 @@
 #include "ephemeris/body_position.hpp"
 #include "ephemeris/spacecraft_ephemeris.hpp"
 #include "kernels/spk_kernel_set.hpp"
+#include "earth_satellite_orbit.hpp"
 #include "two_body.hpp"
+#include "utc_time.hpp"
 
 namespace skelmar::builder {
 
@@ -66,7 +68,10 @@ std::string sources_text(const MissionContext& m, const BuiltMission& built, dou
     if (k.craft_target != 0)
         r += line("  spacecraft: navigation kernel; the file within %.2f km of it (sampling)", worst_craft);
     else
-        r += "  spacecraft: reconstruction (see Trajectory); between the published facts its error is unknown\n";
+        r += m.is_telescope
+                 ? "  spacecraft: published mean element sets, propagated (see Trajectory); expected error a few km "
+                   "(the sets' own accuracy: see the check there), the file within the sampling tolerance\n"
+                 : "  spacecraft: reconstruction (see Trajectory); between the published facts its error is unknown\n";
     if (m.is_comet) {
         r += "  comet: published element set (see the recipe)\n";
     } else if (k.planet_body != 0) {
@@ -227,22 +232,37 @@ bool make_mission_report(const MissionContext& m, const BuiltMission& built, Mis
                 low = std::fmin(low, norm(from(craft)));
                 high = std::fmax(high, norm(from(craft)));
             }
-            double published = 0, radius = 0, gm = 0;
-            const RecipeLine* orbit = m.recipe.first("earth_orbit");
+            // Period and inclination of the element sets against the
+            // published ones.
+            double published = 0, published_inclination = 0;
+            const RecipeLine* elements = m.recipe.first("earth_orbit_elements");
             const RecipeLine* period = m.recipe.first("published_period_min");
-            if (!orbit || !period || !recipe_number(m.recipe, *period, 0, published, error)) return false;
-            double altitude = 0, earth_radius = 0;
-            recipe_number(m.recipe, *orbit, 0, altitude, error);
-            recipe_number(m.recipe, *orbit, 3, earth_radius, error);
-            recipe_number(m.recipe, *orbit, 4, gm, error);
-            radius = altitude + earth_radius;
-            const double model_period = 2 * pi * std::sqrt(radius * radius * radius / gm) / 60;
-            const double rel = (model_period - published) / published;
-            const bool ok = std::fabs(rel) <= 0.01 && high - radius < 1.0 && radius - low < 1.0;
+            const RecipeLine* inclination = m.recipe.first("published_inclination_deg");
+            if (!elements || elements->values.size() != 1 || !period || !inclination ||
+                !recipe_number(m.recipe, *period, 0, published, error) ||
+                !recipe_number(m.recipe, *inclination, 0, published_inclination, error)) {
+                if (error.empty())
+                    error = m.recipe.path + ": the telescope needs earth_orbit_elements, published_period_min "
+                                            "and published_inclination_deg";
+                return false;
+            }
+            std::vector<MeanElementSet> sets;
+            if (!read_mean_element_sets(m.data_dir + "/" + elements->values[0], sets, error)) return false;
+            bool ok = high - low < 100.0;
+            r += line("  geocentric orbit read back: radius %.3f to %.3f km", low, high);
+            for (const MeanElementSet& e : sets) {
+                const double model_period = 1440.0 / e.mean_motion_rev_per_day;
+                const double rel = (model_period - published) / published;
+                const bool set_ok =
+                    std::fabs(rel) <= 0.01 && std::fabs(e.inclination_deg - published_inclination) <= 0.1;
+                ok = ok && set_ok;
+                r += "  element set of " + format_utc(utc_from_et(e.epoch_et)) +
+                     line(": period %.2f min, published %.2f min: %.2f %%; inclination %.4f deg, published %.2f deg",
+                          model_period, published, 100 * rel, e.inclination_deg, published_inclination);
+            }
             out.all_within_limits = out.all_within_limits && ok;
-            r += line("  geocentric orbit read back: radius %.3f to %.3f km (circle of %.3f km)", low, high, radius);
-            r += line("  period %.2f min, published %.2f min: %.2f %%", model_period, published, 100 * rel);
-            r += std::string("    ") + (ok ? "within" : "OUTSIDE") + " the limits (1 km, 1 %)\n";
+            r += std::string("    ") + (ok ? "within" : "OUTSIDE") +
+                 " the limits (1 % in period, 0.1 deg in inclination, radius range under 100 km)\n";
         } else {
             report(m.is_comet ? "comet nucleus" : "central body", m.body_number, true, m.ca_time, m.ca_distance_km,
                    true, nullptr);

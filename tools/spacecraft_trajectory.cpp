@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "earth_satellite_orbit.hpp"
 #include "frame_conversion.hpp"
 #include "two_body.hpp"
+#include "utc_time.hpp"
 
 namespace skelmar::builder {
 
@@ -270,25 +272,45 @@ void build_from_kernel(const MissionContext& m, SpacecraftTrajectory& out) {
 }
 
 bool build_telescope(const MissionContext& m, SpacecraftTrajectory& out, std::string& error) {
-    const RecipeLine* l = m.recipe.first("earth_orbit");
-    double altitude = 0, inclination = 0, node = 0, earth_radius = 0, gm_earth = 0;
-    if (!l || !recipe_number(m.recipe, *l, 0, altitude, error) || !recipe_number(m.recipe, *l, 1, inclination, error) ||
-        !recipe_number(m.recipe, *l, 2, node, error) || !recipe_number(m.recipe, *l, 3, earth_radius, error) ||
-        !recipe_number(m.recipe, *l, 4, gm_earth, error)) {
-        if (error.empty()) error = m.recipe.path + ": earth_orbit needs altitude, inclination, node, radius, GM";
+    const RecipeLine* l = m.recipe.first("earth_orbit_elements");
+    if (!l || l->values.size() != 1) {
+        error = m.recipe.path + ": earth_orbit_elements needs the element-set table's name";
         return false;
     }
-    const double radius = earth_radius + altitude;
-    const double n = std::sqrt(gm_earth / (radius * radius * radius));
-    const M3 orbit_to_equator = mul(rot3(-node * deg), rot1(-inclination * deg));
-    const double t0 = m.span_start;
-    out.position = [=](double t) {
-        const double u = n * (t - t0);
-        return mul(orbit_to_equator, V3{radius * std::cos(u), radius * std::sin(u), 0});
-    };
-    out.description.push_back(fmt("circular orbit: radius %.1f km, inclination %.2f deg, node %.1f deg, "
-                                  "period %.2f min",
-                                  radius, inclination, node, 2 * pi / n / 60));
+    std::vector<MeanElementSet> sets;
+    if (!read_mean_element_sets(m.data_dir + "/" + l->values[0], sets, error)) return false;
+    auto orbit = std::make_shared<ElementSetOrbit>();
+    if (!orbit->initialise(sets, error)) {
+        error = l->values[0] + ": " + error;
+        return false;
+    }
+    out.position = [orbit](double t) { return orbit->position_b1950(t); };
+    out.description.push_back("published mean element sets (" + l->values[0] +
+                              fmt(", %.0f sets), propagated with the standard near-Earth general-perturbations model "
+                                  "(SGP4: J2, J3, J4, drag), each time from the set of the nearest epoch",
+                                  static_cast<double>(sets.size())));
+    const NearEarthPropagator* first = &orbit->nearest(m.span_start);
+    const NearEarthPropagator* last = &orbit->nearest(m.span_end);
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const MeanElementSet& e = sets[i];
+        const NearEarthPropagator* p = &orbit->propagators()[i];
+        const char* use = p == first && p == last   ? "used for the whole span"
+                          : p == first || p == last ? "used for part of the span"
+                                                    : "not used";
+        out.description.push_back("  epoch " + format_utc(utc_from_et(e.epoch_et)) +
+                                  fmt(" UTC: inclination %.4f deg, node %.4f deg (TEME), e %.7f, period %.3f min; ",
+                                      e.inclination_deg, e.node_deg, e.eccentricity,
+                                      1440.0 / e.mean_motion_rev_per_day) +
+                                  use);
+    }
+    const std::vector<double> gaps = consecutive_set_differences_km(orbit->propagators());
+    for (std::size_t i = 0; i < gaps.size(); ++i)
+        out.description.push_back(fmt("check: set %.0f carried to the epoch of set %.0f (%.1f h) lands %.3f km "
+                                      "from that set's own position",
+                                      static_cast<double>(i + 1), static_cast<double>(i + 2),
+                                      (sets[i + 1].epoch_et - sets[i].epoch_et) / 3600, gaps[i]));
+    out.description.push_back("TEME of date -> J2000 (ERFA: equation of the equinoxes 1994, IAU 1976/1980 "
+                              "precession-nutation) -> B1950 as every other body");
     return true;
 }
 
