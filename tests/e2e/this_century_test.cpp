@@ -65,7 +65,20 @@ protected:
                                        static_cast<float>(354760.0 * std::sin(angle)), 0.0f}});
         }
         triton.records.push_back(record);
-        WriteResult w = write_satellite_ephemeris((dir / "n21_sats.eph").string(), e0, e0 + length, {triton});
+        // Nereid (the constants file counts two satellites) on a circle of
+        // 5.5 million km, period 360 days.
+        SatelliteSeries nereid{802, 1.0 / length, {}};
+        SatelliteRecord far{e0, {}};
+        for (int k = 0; k <= 120; ++k) {
+            const double t = k * length / 120;
+            const double angle = 2 * 3.141592653589793 * t / (360.0 * day_s);
+            far.samples.push_back({static_cast<float>(t),
+                                   {static_cast<float>(5.5e6 * std::cos(angle)),
+                                    static_cast<float>(5.5e6 * std::sin(angle)), 0.0f}});
+        }
+        nereid.records.push_back(far);
+        WriteResult w =
+            write_satellite_ephemeris((dir / "n21_sats.eph").string(), e0, e0 + length, {triton, nereid});
         ASSERT_TRUE(w) << w.error;
 
         // The spacecraft from 1.3 million km, passing Neptune at 30,000 km

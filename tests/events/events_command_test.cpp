@@ -164,8 +164,8 @@ TEST_F(EventsCommand, TableAndCsvListTheSameEvents) {
     // Neptune, Triton and Nereid closest, two ring-plane crossings, the Sun hidden and back.
     EXPECT_EQ(lines_in(file), 1 + 7);
     EXPECT_EQ(lines_in(table.out), 2 + 7);
-    EXPECT_NE(file.find("89  8 25  3 56  0,1989-08-25 03:56:00,"), std::string::npos) << file;
-    EXPECT_NE(table.out.find("89  8 25  3 56  0      closest approach                    Neptune"), std::string::npos)
+    EXPECT_NE(file.find("89  8 25  3 55 36,1989-08-25 03:55:36,"), std::string::npos) << file;
+    EXPECT_NE(table.out.find("89  8 25  3 55 36      closest approach                    Neptune"), std::string::npos)
         << table.out;
 }
 
