@@ -56,6 +56,31 @@ struct DotWriter {
 // a / b truncated toward zero (32-bit).
 int32_t t(int32_t a, int32_t b) { return a / b; }
 
+// t(n k, d) for k = k0, k0 + step, ... one value after the other, with
+// 0 <= |n| <= |d|, d != 0 and k >= 0 throughout: the quotient moves by at most
+// one a step, so it is carried along with its remainder instead of divided
+// again (the values are the same: t(n k, d) = sign(n d) INT(|n| k / |d|)).
+class TruncatedRatio {
+public:
+    TruncatedRatio(int32_t n, int32_t d, int32_t k0)
+        : an_(std::abs(n)), ad_(std::abs(d)), negative_((n < 0) != (d < 0)), q_(an_ * k0 / ad_),
+          r_(an_ * k0 % ad_) {}
+    int32_t value() const { return negative_ ? -q_ : q_; }
+    void up() {
+        r_ += an_;
+        if (r_ >= ad_) { r_ -= ad_; ++q_; }
+    }
+    void down() {
+        r_ -= an_;
+        if (r_ < 0) { r_ += ad_; --q_; }
+    }
+
+private:
+    int32_t an_, ad_;
+    bool negative_;
+    int32_t q_, r_;
+};
+
 // The current mode's geometry, as every request is checked against it.
 ModeGeometry current_geometry(DeviceState& dev) {
     return mode_geometry(read_video_mode(dev).mode, hercules_service_installed(dev));
@@ -68,26 +93,57 @@ DotWriter dot_writer(DeviceState& dev, int32_t page, int32_t colour, bool exclus
     return {dev, page, colour, exclusive_or, pattern, target};
 }
 
-// Shape 0 between end points already on the screen.
-void draw_line(DotWriter& w, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+// Shape 0 between end points already on the screen (x, y >= 0), each dot
+// through plot(x, y). Along the longer axis every value from the first end
+// to the second; across it t(d_across k, d_along) + first - t(d_across first, d_along).
+template <class Plot>
+void draw_line(Plot&& plot, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const int32_t dx = x1 - x2, dy = y1 - y2;
     if (dx == 0) {
-        w.column(x1, std::min(y1, y2), std::max(y1, y2));
+        for (int32_t y = std::min(y1, y2), y_end = std::max(y1, y2); y <= y_end; ++y) plot(x1, y);
     } else if (dy == 0) {
-        w.row(y1, std::min(x1, x2), std::max(x1, x2));
+        for (int32_t x = std::min(x1, x2), x_end = std::max(x1, x2); x <= x_end; ++x) plot(x, y1);
     } else if (std::abs(dx) <= std::abs(dy)) {
-        const int32_t step = y2 > y1 ? 1 : -1;
-        for (int32_t y = y1;; y += step) {
-            w.dot(t(dx * y, dy) + x1 - t(dx * y1, dy), y);
-            if (y == y2) break;
+        const int32_t base = x1 - t(dx * y1, dy);
+        TruncatedRatio across(dx, dy, y1);
+        if (y2 > y1) {
+            for (int32_t y = y1; y <= y2; ++y, across.up()) plot(across.value() + base, y);
+        } else {
+            for (int32_t y = y1; y >= y2; --y, across.down()) plot(across.value() + base, y);
         }
     } else {
-        const int32_t step = x2 > x1 ? 1 : -1;
-        for (int32_t x = x1;; x += step) {
-            w.dot(x, t(dy * x, dx) + y1 - t(dy * x1, dx));
-            if (x == x2) break;
+        const int32_t base = y1 - t(dy * x1, dx);
+        TruncatedRatio across(dy, dx, x1);
+        if (x2 > x1) {
+            for (int32_t x = x1; x <= x2; ++x, across.up()) plot(x, across.value() + base);
+        } else {
+            for (int32_t x = x1; x >= x2; --x, across.down()) plot(x, across.value() + base);
         }
     }
+}
+
+void draw_line(DotWriter& w, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    draw_line([&w](int32_t x, int32_t y) { w.dot(x, y); }, x1, y1, x2, y2);
+}
+
+// A solid, non-exclusive-or polyline written straight into a direct page,
+// one loop per memory layout. Every dot counts on the dash counter as the
+// requests would.
+template <class Plot>
+void draw_direct_polyline(DeviceState& dev, const ModeGeometry& g, int32_t n, std::span<const PixelPoint> points,
+                          Plot&& plot) {
+    uint16_t dots = dev.pattern_counter;
+    auto counted = [&dots, &plot](int32_t x, int32_t y) {
+        ++dots;
+        plot(x, y);
+    };
+    for (int32_t k = 0; k < n; ++k) {
+        draw_line(counted, std::clamp<int32_t>(points[k].x, 0, g.width - 1),
+                  std::clamp<int32_t>(points[k].y, 0, g.height - 1),
+                  std::clamp<int32_t>(points[k + 1].x, 0, g.width - 1),
+                  std::clamp<int32_t>(points[k + 1].y, 0, g.height - 1));
+    }
+    dev.pattern_counter = dots;
 }
 
 }  // namespace
@@ -154,10 +210,36 @@ void draw_polyline(DeviceState& dev, int32_t n, std::span<const PixelPoint> poin
             draw_shape(dev, 0, points[k].x, points[k].y, points[k + 1].x, points[k + 1].y, colour, 0, 0, 0, {});
         return;
     }
-    for (int32_t k = 0; k < n; ++k) {
-        draw_line(w, std::clamp<int32_t>(points[k].x, 0, g.width - 1), std::clamp<int32_t>(points[k].y, 0, g.height - 1),
-                  std::clamp<int32_t>(points[k + 1].x, 0, g.width - 1),
-                  std::clamp<int32_t>(points[k + 1].y, 0, g.height - 1));
+    const DotTarget& target = w.target;
+    const auto width = static_cast<unsigned>(target.width);
+    const auto height = static_cast<unsigned>(target.height);
+    const auto al = static_cast<uint8_t>(colour & 0x7F);
+    switch (target.layout) {
+    case DotTarget::Layout::byte_per_pixel: {
+        const auto value = static_cast<uint8_t>(al & target.colour_mask);
+        uint8_t* memory = target.memory;
+        draw_direct_polyline(dev, g, n, points, [=](int32_t x, int32_t y) {
+            if (static_cast<unsigned>(x) >= width || static_cast<unsigned>(y) >= height) return;
+            memory[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = value;
+        });
+        return;
+    }
+    case DotTarget::Layout::bit_per_pixel: {
+        // Without exclusive-or the card clears the dot for colour 0 and sets it otherwise.
+        uint8_t* memory = target.memory;
+        const bool set = al != 0;
+        draw_direct_polyline(dev, g, n, points, [=](int32_t x, int32_t y) {
+            if (static_cast<unsigned>(x) >= width || static_cast<unsigned>(y) >= height) return;
+            uint8_t& byte = memory[hercules_graphics_byte(x, y)];
+            const auto bit = static_cast<uint8_t>(0x80 >> (x % 8));
+            byte = set ? static_cast<uint8_t>(byte | bit) : static_cast<uint8_t>(byte & ~bit);
+        });
+        return;
+    }
+    case DotTarget::Layout::ignored:
+        draw_direct_polyline(dev, g, n, points, [](int32_t, int32_t) {});
+        return;
+    case DotTarget::Layout::per_call: break;
     }
 }
 

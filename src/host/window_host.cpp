@@ -5,7 +5,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "host/sdl_keys.hpp"
 #include "host/window_layout.hpp"
@@ -20,6 +23,44 @@ using Clock = std::chrono::steady_clock;
 constexpr auto refresh_during_work = std::chrono::milliseconds(40);
 constexpr int idle_wait_ms = 15;  // longest sleep per empty answer while the program waits
 constexpr int base_width = 640, base_height = 480;  // window size per unit of scale
+
+// The page in its screen colours, enlarged to width x height window pixels
+// by nearest neighbour: window pixel (i, j) shows page pixel
+// (i frame.width / width, j frame.height / height). The picture is pixel art,
+// so every emulated pixel stays a sharp block (of whole pixels, one wider or
+// taller than its neighbours where the sizes do not divide).
+void frame_to_window(const Frame& frame, const std::array<Rgb, 16>& colours, int width, int height,
+                     std::uint32_t* destination, int pitch_pixels) {
+    std::array<std::uint32_t, 16> argb{};
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        argb[i] = 0xFF000000u | (std::uint32_t{colours[i].r} << 16) | (std::uint32_t{colours[i].g} << 8) |
+                  colours[i].b;
+    }
+    if (frame.width <= 0 || frame.height <= 0 ||
+        frame.pixels.size() < static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
+        for (int j = 0; j < height; ++j)
+            std::fill_n(destination + static_cast<std::size_t>(j) * static_cast<std::size_t>(pitch_pixels), width, argb[0]);
+        return;
+    }
+    std::vector<int> source_x(static_cast<std::size_t>(width));
+    for (int i = 0; i < width; ++i)
+        source_x[static_cast<std::size_t>(i)] =
+            static_cast<int>(static_cast<long long>(i) * frame.width / width);
+    int last_source_y = -1;
+    const std::uint32_t* last_row = nullptr;
+    for (int j = 0; j < height; ++j) {
+        std::uint32_t* out = destination + static_cast<std::size_t>(j) * static_cast<std::size_t>(pitch_pixels);
+        const int y = static_cast<int>(static_cast<long long>(j) * frame.height / height);
+        if (y == last_source_y && last_row != nullptr) {
+            std::memcpy(out, last_row, static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+            continue;
+        }
+        const std::uint8_t* in = frame.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width);
+        for (int i = 0; i < width; ++i) out[i] = argb[in[source_x[static_cast<std::size_t>(i)]] & 15];
+        last_source_y = y;
+        last_row = out;
+    }
+}
 
 }  // namespace
 
@@ -126,20 +167,23 @@ void WindowHost::redraw() {
     }
     if (w.have_frame) {
         const WindowLayout layout = window_layout(w.frame.width, w.frame.height, width, height);
-        const int tw = w.frame.width * layout.prescale_x;
-        const int th = w.frame.height * layout.prescale_y;
+        // A texture of the picture's final size, filled here: the renderer
+        // only copies it (its own scaling costs several milliseconds a
+        // picture without a GPU).
+        const int tw = layout.width;
+        const int th = layout.height;
         if (!w.texture || tw != w.texture_width || th != w.texture_height) {
             if (w.texture) SDL_DestroyTexture(w.texture);
             w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tw, th);
             w.texture_width = tw;
             w.texture_height = th;
-            if (w.texture) SDL_SetTextureScaleMode(w.texture, SDL_ScaleModeLinear);
+            if (w.texture) SDL_SetTextureScaleMode(w.texture, SDL_ScaleModeNearest);
         }
         void* pixels = nullptr;
         int pitch = 0;
         if (w.texture && SDL_LockTexture(w.texture, nullptr, &pixels, &pitch) == 0) {
-            frame_to_argb(w.frame, screen_colours(w.frame, w.settings.monitor), layout.prescale_x, layout.prescale_y,
-                          static_cast<std::uint32_t*>(pixels), pitch / 4);
+            frame_to_window(w.frame, screen_colours(w.frame, w.settings.monitor), tw, th,
+                            static_cast<std::uint32_t*>(pixels), pitch / 4);
             SDL_UnlockTexture(w.texture);
             const SDL_Rect destination{layout.x, layout.y, layout.width, layout.height};
             SDL_RenderCopy(w.renderer, w.texture, nullptr, &destination);

@@ -4,6 +4,8 @@
 // 350-line ones.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/glyphs.hpp"
 #include "platform/services.hpp"
@@ -47,12 +49,17 @@ void VideoService::put_character(Machine& m, int page, int row, int column, uint
     const int rows = std::min(info.cell_height, info.height - y0);
     uint8_t* line = rows > 0 ? pixel_row(m, page, y0) + column * 8 : nullptr;
     for (int gy = 0; gy < rows; ++gy, line += info.width) {
-        const std::array<uint8_t, 8>& lit = lit_pixels[glyph[gy]];
+        // The eight pixels at once: each byte of `lit` is 0 or 1, so the
+        // product with the colour (at most 255) carries into no other byte.
+        uint64_t lit = 0;
+        std::memcpy(&lit, lit_pixels[glyph[gy]].data(), sizeof lit);
+        uint64_t pixels = lit * colour;
         if (exclusive_or) {
-            for (int gx = 0; gx < 8; ++gx) line[gx] ^= static_cast<uint8_t>(lit[gx] * colour);
-        } else {
-            for (int gx = 0; gx < 8; ++gx) line[gx] = static_cast<uint8_t>(lit[gx] * colour);
+            uint64_t old = 0;
+            std::memcpy(&old, line, sizeof old);
+            pixels ^= old;
         }
+        std::memcpy(line, &pixels, sizeof pixels);
     }
     uint8_t& shadow = m.video_.shadow[page][row * 80 + column];
     shadow = (exclusive_or && shadow == character) ? 0 : character;

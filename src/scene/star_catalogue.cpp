@@ -1,15 +1,26 @@
 #include "scene/star_catalogue.hpp"
 
+#include <cmath>
+
 #include "base/program_stop.hpp"
 #include "ephemeris/block_format_reader.hpp"
 #include "files/little_endian.hpp"
 
 namespace skelmar {
 
+double star_cos_dec(const StarEntry& star) { return std::cos(static_cast<double>(star.dec_1e8) * 1e-8); }
+
+void set_star_entry(StarBlock& block, std::size_t i, const StarEntry& star) {
+    block.entries[i] = star;
+    block.cos_dec[i] = star_cos_dec(star);
+}
+
 void load_built_in_catalogue(StarCatalogue& catalogue) {
     for (std::size_t z = 0; z < static_cast<std::size_t>(star_zone_count); ++z) {
-        catalogue.zones[z].count = built_in_star_table.counts[z];
-        catalogue.zones[z].entries = built_in_star_table.entries[z];
+        StarBlock& block = catalogue.zones[z];
+        block.count = built_in_star_table.counts[z];
+        block.entries = built_in_star_table.entries[z];
+        for (std::size_t i = 0; i < block.entries.size(); ++i) block.cos_dec[i] = star_cos_dec(block.entries[i]);
     }
 }
 
@@ -27,7 +38,7 @@ StarRecordResult parse_large_star_record(const uint8_t* data, std::size_t size, 
         for (int32_t i = 0; i < count; ++i, at += star_entry_bytes) {
             const StarEntry star = load_star_entry(data + at);
             if (!star_entry_problem(star).empty()) return {StarRecordStatus::bad_entry, zone, count, i + 1, star};
-            block.entries[static_cast<std::size_t>(i)] = star;
+            set_star_entry(block, static_cast<std::size_t>(i), star);
         }
     }
     return {};

@@ -31,7 +31,17 @@ inline constexpr int32_t star_zone_count = 4;
 struct StarBlock {
     int16_t count = 0;  // 0 .. 426
     std::array<StarEntry, stars_per_block> entries{};
+    // star_cos_dec of each entry, kept beside it when the block is filled
+    // (set_star_entry), so the wide-field projection does not take it again
+    // on every selection.
+    std::array<double, stars_per_block> cos_dec{};
 };
+
+// The cosine of a star's declination as the wide-field projection uses it.
+double star_cos_dec(const StarEntry& star);
+
+// Entry i (0-based) of block becomes star, with its cosine of declination.
+void set_star_entry(StarBlock& block, std::size_t i, const StarEntry& star);
 
 struct StarCatalogue {
     std::array<StarBlock, star_zone_count> zones{};  // zones 1..4 at 0..3

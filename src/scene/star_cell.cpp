@@ -44,7 +44,7 @@ StarRecordResult parse_star_cell_record(const uint8_t* data, std::size_t size, S
     for (int32_t i = 0; i < count; ++i) {
         const StarEntry star = load_star_entry(data + 2 + star_entry_bytes * static_cast<std::size_t>(i));
         if (!star_entry_problem(star).empty()) return {StarRecordStatus::bad_entry, 0, count, i + 1, star};
-        block.entries[static_cast<std::size_t>(i)] = star;
+        set_star_entry(block, static_cast<std::size_t>(i), star);
     }
     return {};
 }

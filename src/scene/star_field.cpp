@@ -87,8 +87,14 @@ void test_block(StarField& field, const StarBlock& block, int32_t star_limit_mil
             x = da * sky.cos_dec0;
             y = dec - sky.dec0;
         } else {
+            // The polar projection keeps y on the far side of dec - dec0
+            // from the centre: y >= dec - dec0 north of the equator, y <=
+            // dec - dec0 south of it. A star whose y is that far outside
+            // the field (|u|, |v| within half_field hold |y| under 1.42
+            // half_field) is left before the trigonometry.
+            if (dec > 0.0 ? dec - sky.dec0 > 2.0 * sky.half_field : dec - sky.dec0 < -2.0 * sky.half_field) continue;
             const double a = da * 1e-8;
-            x = 1e8 * std::cos(dec * 1e-8) * std::sin(a);
+            x = 1e8 * block.cos_dec[static_cast<std::size_t>(i)] * std::sin(a);
             if (dec > 0.0)
                 y = quarter_turn_1e8 - (quarter_turn_1e8 - dec) * std::cos(a) - sky.dec0;
             else
