@@ -5,11 +5,12 @@ namespace skelmar {
 
 // The picture fills the largest 4:3 rectangle of the window (the shape of a
 // PC monitor's screen, whatever the mode's pixel grid), centred, with black
-// around it. The page is first enlarged by whole factors (every emulated
-// pixel becomes a prescale_x x prescale_y block, the largest that still fits
-// the rectangle), and only the remaining fraction is smoothed when the
-// rectangle is filled, so pixels stay sharp at every window size. When the
-// rectangle is an exact multiple of the page, no smoothing happens at all.
+// around it. The window host fills the rectangle by nearest neighbour: every
+// emulated pixel becomes a block of whole window pixels, some blocks one
+// pixel wider or taller than their neighbours where the rectangle is not an
+// exact multiple of the page, so pixels stay sharp at every window size.
+// prescale_x and prescale_y are the whole factors that fit (the smallest
+// block size).
 struct WindowLayout {
     int prescale_x = 1, prescale_y = 1;  // whole factors, 1 or more
     int x = 0, y = 0;                    // top-left of the picture, window pixels
