@@ -1,6 +1,6 @@
 // The trimmed copies of the flight projects' kernels (tests/kernels/data,
 // cut with our own writer) give the published encounter facts of
-// /work/shared/data/encounters.csv within their stated precision.
+// tools/data/encounters.csv within their stated precision.
 #include <gtest/gtest.h>
 
 #include <cmath>
