@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "support/command_run.hpp"
+
 namespace skelmar::e2e {
 
 namespace fs = std::filesystem;
@@ -45,12 +47,9 @@ inline Picture read_png(const fs::path& path) {
     return p;
 }
 
-inline std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_support::quoted;
+using test_support::read_file;
+using RunResult = test_support::CommandResult;
 
 inline std::string line_of(const std::string& text, int n) {
     std::istringstream in(text);
@@ -58,20 +57,6 @@ inline std::string line_of(const std::string& text, int n) {
     for (int i = 0; i <= n; ++i) std::getline(in, line);
     return line;
 }
-
-inline std::string quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) {
-        if (c == '\'') out += "'\\''";
-        else out += c;
-    }
-    return out + "'";
-}
-
-struct RunResult {
-    int status = -1;
-    std::string out, err;
-};
 
 class Headless : public ::testing::Test {
 protected:
@@ -84,14 +69,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     RunResult run(const std::string& arguments) {
-        const std::string command = "cd " + quoted(dir.string()) + " && " + quoted(SKELMAR_EXE) + " " + arguments +
-                                    " >out.txt 2>err.txt </dev/null";
-        const int raw = std::system(command.c_str());
-        RunResult r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = read_file(dir / "out.txt");
-        r.err = read_file(dir / "err.txt");
-        return r;
+        return test_support::run_in_folder(dir, quoted(SKELMAR_EXE) + " " + arguments);
     }
 
     // Copies the shipped missions (as the build unpacked them) into the

@@ -11,36 +11,21 @@
 #include <sstream>
 #include <string>
 
+#include "support/command_run.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) {
-        if (c == '\'') out += "'\\''";
-        else out += c;
-    }
-    return out + "'";
-}
+using skelmar::test_support::quoted;
+using skelmar::test_support::read_file;
+using RunResult = skelmar::test_support::CommandResult;
 
 int lines_in(const std::string& text) {
     int n = 0;
     for (char c : text) n += c == '\n';
     return n;
 }
-
-struct RunResult {
-    int status = -1;
-    std::string out, err;
-};
 
 class EventsCommand : public ::testing::Test {
 protected:
@@ -54,14 +39,7 @@ protected:
 
     // Runs a program from the scratch folder.
     RunResult run(const std::string& program, const std::string& arguments) {
-        const std::string command = "cd " + quoted(dir.string()) + " && " + quoted(program) + " " + arguments +
-                                    " >out.txt 2>err.txt </dev/null";
-        const int raw = std::system(command.c_str());
-        RunResult r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = read_file(dir / "out.txt");
-        r.err = read_file(dir / "err.txt");
-        return r;
+        return skelmar::test_support::run_in_folder(dir, quoted(program) + " " + arguments);
     }
     RunResult events(const std::string& arguments) { return run(SKELMAR_EVENTS_EXE, arguments); }
     std::string mission(const std::string& control) const {

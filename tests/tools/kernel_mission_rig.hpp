@@ -17,6 +17,7 @@
 
 #include "kernels/kernel_time.hpp"
 #include "kernels/spk_writer.hpp"
+#include "support/command_run.hpp"
 
 namespace skelmar::mission_rig {
 
@@ -122,39 +123,16 @@ inline const char* neptune_constants_text() {
 
 inline void write_text_file(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
-inline std::string read_text_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+inline std::string read_text_file(const fs::path& path) { return test_support::read_file(path); }
 
-struct CommandResult {
-    int status = -1;
-    std::string out, err;
-};
+using test_support::CommandResult;
 
 #ifdef SKELMAR_MISSION_EXE
 // Runs skelmar-mission with the arguments (each quoted) in folder dir.
 inline CommandResult run_mission_command(const fs::path& dir, const std::vector<std::string>& arguments) {
-    auto quoted = [](const std::string& s) {
-        std::string out = "'";
-        for (char c : s) {
-            if (c == '\'') out.append("'\\''");
-            else out.push_back(c);
-        }
-        return out + "'";
-    };
-    std::string command = "cd ";
-    command.append(quoted(dir.string())).append(" && ").append(quoted(SKELMAR_MISSION_EXE));
-    for (const std::string& a : arguments) command.append(" ").append(quoted(a));
-    command.append(" >mission_out.txt 2>mission_err.txt </dev/null");
-    const int raw = std::system(command.c_str());
-    CommandResult r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = read_text_file(dir / "mission_out.txt");
-    r.err = read_text_file(dir / "mission_err.txt");
-    return r;
+    std::string command = test_support::quoted(SKELMAR_MISSION_EXE);
+    for (const std::string& a : arguments) command.append(" ").append(test_support::quoted(a));
+    return test_support::run_in_folder(dir, command, "mission_out.txt", "mission_err.txt");
 }
 #endif
 
