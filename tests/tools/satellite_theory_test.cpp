@@ -50,7 +50,9 @@ TEST(SatelliteTheory, NereidFollowsTheAlmanacFormulaAcrossFiftyYears) {
     }
     // No mean-element fallbacks are reported for it.
     for (const std::string& note : notes)
-        if (note.rfind("Nereid:", 0) == 0) EXPECT_NE(note.find("published orbit theory"), std::string::npos) << note;
+        if (note.rfind("Nereid:", 0) == 0) {
+            EXPECT_NE(note.find("published orbit theory"), std::string::npos) << note;
+        }
 }
 
 TEST(SatelliteTheory, BadRowsStopWithTheFileNamed) {
