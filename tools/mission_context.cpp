@@ -22,6 +22,7 @@ V3 vsop_b1950(const VsopPlanet& p, double t) {
 
 namespace {
 constexpr double gm_sun = 1.32712440018e11;  // gm.csv (Sun)
+}  // namespace
 
 V3 comet_heliocentric(const CometElements& c, double t) {
     const double a = c.q_au / (1 - c.e) * au_km;
@@ -33,6 +34,7 @@ V3 comet_heliocentric(const CometElements& c, double t) {
     return mul(vsop_ecliptic_to_b1950(), mul(to_ecliptic, perifocal));
 }
 
+namespace {
 const char* planet_names[10] = {"", "Mercury", "Venus", "Earth", "Mars", "Jupiter",
                                  "Saturn", "Uranus", "Neptune", "Pluto"};
 
@@ -237,6 +239,21 @@ bool load_mission_context(const std::string& recipe_path, const std::string& dat
         for (std::size_t i = 0; i < 6; ++i)
             if (!recipe_number(r, *l, i, v[i], error)) return false;
         m.comet = {v[0], v[1], v[2], v[3], v[4], v[5]};
+        if (!(v[0] > 0) || !(v[1] >= 0 && v[1] < 1)) {
+            error = recipe_path + ": line " + std::to_string(l->line_number) +
+                    ": comet_elements needs q > 0 and 0 <= e < 1";
+            return false;
+        }
+        for (const RecipeLine* c : r.all("comet_check_elements")) {
+            for (std::size_t i = 0; i < 6; ++i)
+                if (!recipe_number(r, *c, i, v[i], error)) return false;
+            if (!(v[0] > 0) || !(v[1] >= 0 && v[1] < 1)) {
+                error = recipe_path + ": line " + std::to_string(c->line_number) +
+                        ": comet_check_elements needs q > 0 and 0 <= e < 1";
+                return false;
+            }
+            m.comet_checks.push_back({v[0], v[1], v[2], v[3], v[4], v[5]});
+        }
     } else {
         error = recipe_path + ": a comet mission needs comet_elements";
         return false;

@@ -37,6 +37,9 @@ struct MoonPhaseFit {
 struct CometElements {           // heliocentric ellipse, ecliptic and equinox J2000
     double q_au = 0, e = 0, i_deg = 0, node_deg = 0, peri_deg = 0, perihelion_jd = 0;
 };
+// Heliocentric position of the comet (two-body), km, B1950, at ephemeris
+// seconds t from 1950.
+V3 comet_heliocentric(const CometElements& c, double t);
 
 // Bodies taken from navigation kernels (the recipe's kernel lines):
 //   kernel FILE...                 position kernels, relative to the recipe's folder
@@ -80,6 +83,7 @@ struct MissionContext {
     std::string planet_series;   // VSOP87 stem of the central body ("neptune"); empty for a comet
     VsopPlanet planet, earth;
     CometElements comet;
+    std::vector<CometElements> comet_checks;  // other published sets, for the report's expected error
     double mu_planet = 0;        // km^3/s^2, planet alone
     double span_start = 0, span_end = 0;   // ephemeris seconds
     double ca_time = 0, ca_distance_km = 0;

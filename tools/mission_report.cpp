@@ -74,6 +74,11 @@ std::string sources_text(const MissionContext& m, const BuiltMission& built, dou
                  : "  spacecraft: reconstruction (see Trajectory); between the published facts its error is unknown\n";
     if (m.is_comet) {
         r += "  comet: published element set (see the recipe)\n";
+        for (std::size_t i = 0; i < m.comet_checks.size(); ++i)
+            r += line("    check set %.0f of the recipe puts the comet %.0f km from it at the closest approach "
+                      "(heliocentric place; the spacecraft follows the nucleus)",
+                      static_cast<double>(i + 1),
+                      norm(comet_heliocentric(m.comet_checks[i], m.ca_time) - m.body_heliocentric(m.ca_time)));
     } else if (k.planet_body != 0) {
         double drift = 0;
         for (double t = m.span_start - 86400; t <= m.span_end + 86400; t += 3600) {
@@ -127,6 +132,8 @@ std::string sources_text(const MissionContext& m, const BuiltMission& built, dou
                                      : std::string(" (time not published)")) +
                      line(": mean longitude at epoch changed by %+.3f deg; not checked against a kernel",
                           fit->shift_deg);
+            } else if (!e.theory.empty()) {
+                r += "  " + e.name + ": " + e.theory + "; not checked against a kernel\n";
             } else {
                 r += "  " + e.name + ": mean-element model (see Assumptions); not checked against a kernel\n";
             }

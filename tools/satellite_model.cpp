@@ -6,6 +6,7 @@
 
 #include "csv_table.hpp"
 #include "frame_conversion.hpp"
+#include "satellite_theory.hpp"
 #include "two_body.hpp"
 
 namespace skelmar::builder {
@@ -115,6 +116,12 @@ bool load_planet_satellites(const std::string& data_dir, int planet_number, int 
         s.n_deg_per_day = number_or(elements.get(row, "n_deg_per_day"), 0);
         s.Pw_years = number_or(elements.get(row, "Pw_years"), 0);
         s.Pnode_years = number_or(elements.get(row, "Pnode_years"), 0);
+        bool theory = false;  // a published orbit theory replaces the row
+        if (!apply_satellite_theory(data_dir + "/satellite_theories.csv", s, theory, notes, error)) return false;
+        if (theory) {
+            out.push_back(s);
+            continue;
+        }
         if (!parse_epoch(elements.get(row, "epoch"), s.epoch_jd)) {
             s.epoch_jd = jd_j2000;
             notes.push_back(s.name + ": epoch unknown, taken as 2000 January 1.5 TT");

@@ -23,6 +23,9 @@ struct SatelliteElements {
     // Reference plane: pole (J2000 equatorial unit vector); the node is
     // counted from the plane's ascending node on the J2000 equator.
     V3 plane_pole_j2000{0, 0, 1};
+    // A published orbit theory used in place of the mean elements (its source
+    // and expected error), empty for a mean-element row.
+    std::string theory;
 };
 
 // Planet-centred position, km, mean equator and equinox B1950, at ephemeris
