@@ -90,7 +90,7 @@ V3 kernel_or_model(const KernelSources& k, double mu, const SatelliteElements& s
     const SpkState last = k.set->state_b1950(s.identifier, k.moon_centre, end);
     return moon_beyond_kernel(s, mu, {last.position_km[0], last.position_km[1], last.position_km[2]},
                               {last.velocity_km_s[0], last.velocity_km_s[1], last.velocity_km_s[2]},
-                              t - (tdb - end), tdb - end);
+                              end + 18262.5 * seconds_per_day, tdb - end);  // the model's time taken as TDB
 }
 }  // namespace
 

@@ -136,7 +136,7 @@ std::string sources_text(const MissionContext& m, const BuiltMission& built, dou
                 const double years = std::fabs(m.span_start - seconds_from_jd(2450010.5)) / (365.25 * seconds_per_day);
                 r += line(";\n    expected error: within %.0f km of the orbiter project's satellite kernel (OD124) "
                           "from September to December 1995 (rms %.0f km, in-track %.3f deg); %.1f years from that "
-                          "check here, where no kernel checks it\n",
+                          "check here, where no kernel checks it",
                           c->max_km, c->rms_km, c->in_track_deg, years);
             } else {
                 r += "; not checked against a kernel\n";
