@@ -12,6 +12,7 @@
 
 #include "csv_table.hpp"
 #include "frame_conversion.hpp"
+#include "galilean_resonance.hpp"
 #include "two_body.hpp"
 
 namespace skelmar::builder {
@@ -98,6 +99,7 @@ V3 moon_beyond_kernel(const SatelliteElements& s, double mu, const V3& r_km, con
                       double dt) {
     V3 r{}, v{}, model_kepler{}, ignored{};
     propagate_two_body(r_km, v_km_s, mu, dt, r, v);
+    if (!galilean_model_check(s.identifier)) return r;
     const V3 model_end = satellite_position_b1950(s, t_end);
     const V3 model_velocity =
         0.5 * (satellite_position_b1950(s, t_end + 1) - satellite_position_b1950(s, t_end - 1));  // km/s

@@ -111,11 +111,13 @@ V3 vsop_b1950(const VsopPlanet& p, double t);
 
 // A moon beyond the end of its kernel, km, B1950, planet-centred: a Kepler
 // orbit (gravitational parameter mu, km^3/s^2) from the kernel's last state
-// (r_km, v_km_s) carried dt seconds on, plus the departure of the moon's
-// mean-element model from the Kepler orbit through the model's own state at
-// the kernel's end (ephemeris seconds t_end): the model's precessions and,
-// for Io and Europa, the resonance's turning of the periapses. Continuous in
-// position and velocity at the kernel's end.
+// (r_km, v_km_s) carried dt seconds on; for a moon whose mean-element model
+// has been checked against a kernel (the Galilean moons, see
+// galilean_model_check), plus the departure of that model from the Kepler
+// orbit through the model's own state at the kernel's end (ephemeris seconds
+// t_end): the model's precessions and, for Io and Europa, the resonance's
+// turning of the periapses. Continuous in position and velocity at the
+// kernel's end.
 V3 moon_beyond_kernel(const SatelliteElements& s, double mu, const V3& r_km, const V3& v_km_s, double t_end,
                       double dt);
 

@@ -107,10 +107,14 @@ std::string sources_text(const MissionContext& m, const BuiltMission& built, dou
                                                  {st.velocity_km_s[0], st.velocity_km_s[1], st.velocity_km_s[2]}, t0,
                                                  k.tdb_of(t_end) - k.tdb_of(t0));
                 r += "    the kernel ends at " + format_utc(utc_from_et(t_end)) +
-                     line(" UTC: after it a two-body orbit from its last state plus the mean-element model's "
-                          "departure from its own two-body orbit (its precessions); over the same %.0f s inside "
-                          "the kernel this continuation drifts %.1f km",
-                          gap, norm(rp - k.position(e.identifier, k.moon_centre, t_end)));
+                     (galilean_model_check(e.identifier)
+                          ? line(" UTC: after it a two-body orbit from its last state plus the mean-element model's "
+                                 "departure from its own two-body orbit (its precessions); over the same %.0f s "
+                                 "inside the kernel this continuation drifts %.1f km",
+                                 gap, norm(rp - k.position(e.identifier, k.moon_centre, t_end)))
+                          : line(" UTC: after it a two-body orbit from its last state; over the same %.0f s inside "
+                                 "the kernel such an orbit drifts %.1f km",
+                                 gap, norm(rp - k.position(e.identifier, k.moon_centre, t_end))));
             }
         } else {
             const MoonPhaseFit* fit = nullptr;

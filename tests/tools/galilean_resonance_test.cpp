@@ -12,7 +12,9 @@
 
 #include "kernels/spk_kernel_set.hpp"
 #include "galilean_resonance.hpp"
+#include "mission_context.hpp"
 #include "satellite_model.hpp"
+#include "two_body.hpp"
 
 namespace skelmar::builder {
 namespace {
@@ -128,6 +130,56 @@ TEST(GalileanResonance, ModelFollowsTheLate1995SatelliteKernel) {
             EXPECT_LT(n.max_km, o.max_km) << now[i].name;
             EXPECT_LT(n.rms_km, o.rms_km) << now[i].name;
         }
+    }
+}
+
+// Beyond a kernel's end a moon continues on the two-body orbit from the
+// kernel's last state plus the model's departure from its own two-body
+// orbit. Started inside the kernel every 6 hours and compared with it over
+// the 3.2 hours the Galileo arrival runs past its kernel: Io, whose periapsis
+// and node turn fastest, drifts half as far as on the two-body orbit alone,
+// and no moon drifts much farther.
+TEST(GalileanResonance, ContinuationBeyondAKernelKeepsTheModelsPrecessions) {
+    SpkKernelSet set;
+    set.load(SKELMAR_SOURCE_DIR "/tests/kernels/data/gll_moons_1995.bsp");
+    const std::vector<SatelliteElements> moons = galilean_moons();
+    constexpr double mu = 1.26686534e8;  // Jupiter, gm.csv
+    constexpr double from_1950 = 18262.5 * 86400.0;
+    constexpr double gap = 11641;  // the Galileo arrival's span beyond its kernel, s
+    // Largest drift measured: continuation and two-body orbit, km.
+    const double worst[4][2] = {{15.9, 32.6}, {12.5, 13.2}, {4.5, 4.8}, {4.5, 4.3}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const SatelliteElements& s = moons[i];
+        double first = -1e300, last = 1e300;
+        for (const SpkSegment& g : set.segments())
+            if (g.target == s.identifier) {
+                first = std::max(first, g.first_tdb);
+                last = std::min(last, g.last_tdb);
+            }
+        double continued = 0, kepler = 0;
+        for (double t0 = first; t0 + gap <= last; t0 += 6 * 3600) {
+            const SpkState k0 = set.state_b1950(s.identifier, 599, t0);
+            const V3 r0{k0.position_km[0], k0.position_km[1], k0.position_km[2]};
+            const V3 v0{k0.velocity_km_s[0], k0.velocity_km_s[1], k0.velocity_km_s[2]};
+            for (double dt = 600; dt <= gap; dt += 600) {
+                const SpkState k = set.state_b1950(s.identifier, 599, t0 + dt);
+                const V3 truth{k.position_km[0], k.position_km[1], k.position_km[2]};
+                V3 r{}, v{};
+                propagate_two_body(r0, v0, mu, dt, r, v);
+                kepler = std::max(kepler, norm(r - truth));
+                continued = std::max(continued, norm(moon_beyond_kernel(s, mu, r0, v0, t0 + from_1950, dt) - truth));
+            }
+        }
+        std::printf("%-9s continuation %.1f km, two-body %.1f km\n", s.name.c_str(), continued, kepler);
+        EXPECT_LE(continued, worst[i][0] + 1) << s.name;
+        EXPECT_LE(continued, kepler * (i == 0 ? 0.5 : 1.1)) << s.name;
+        // At the start the continuation is the kernel's state.
+        const SpkState k0 = set.state_b1950(s.identifier, 599, first);
+        const V3 r0{k0.position_km[0], k0.position_km[1], k0.position_km[2]};
+        const V3 v0{k0.velocity_km_s[0], k0.velocity_km_s[1], k0.velocity_km_s[2]};
+        EXPECT_LT(norm(moon_beyond_kernel(s, mu, r0, v0, first + from_1950, 0) - r0), 1e-6);
+        const V3 ahead = moon_beyond_kernel(s, mu, r0, v0, first + from_1950, 1);
+        EXPECT_LT(norm(ahead - r0 - v0), 1e-3) << "velocity carried on";
     }
 }
 
