@@ -12,6 +12,7 @@
 
 #include "csv_table.hpp"
 #include "frame_conversion.hpp"
+#include "galilean_resonance.hpp"
 #include "two_body.hpp"
 
 namespace skelmar::builder {
@@ -89,14 +90,24 @@ V3 kernel_or_model(const KernelSources& k, double mu, const SatelliteElements& s
     const double end = k.moon_covered_until[static_cast<std::size_t>(it - k.moons.begin())];
     const double tdb = k.tdb_of(t);
     if (tdb <= end) return k.position(s.identifier, k.moon_centre, t);
-    // Beyond the kernel: a Kepler orbit from its last state.
     const SpkState last = k.set->state_b1950(s.identifier, k.moon_centre, end);
-    V3 r{}, v{};
-    propagate_two_body({last.position_km[0], last.position_km[1], last.position_km[2]},
-                       {last.velocity_km_s[0], last.velocity_km_s[1], last.velocity_km_s[2]}, mu, tdb - end, r, v);
-    return r;
+    return moon_beyond_kernel(s, mu, {last.position_km[0], last.position_km[1], last.position_km[2]},
+                              {last.velocity_km_s[0], last.velocity_km_s[1], last.velocity_km_s[2]},
+                              end + 18262.5 * seconds_per_day, tdb - end);  // the model's time taken as TDB
 }
 }  // namespace
+
+V3 moon_beyond_kernel(const SatelliteElements& s, double mu, const V3& r_km, const V3& v_km_s, double t_end,
+                      double dt) {
+    V3 r{}, v{}, model_kepler{}, ignored{};
+    propagate_two_body(r_km, v_km_s, mu, dt, r, v);
+    if (!galilean_model_check(s.identifier)) return r;
+    const V3 model_end = satellite_position_b1950(s, t_end);
+    const V3 model_velocity =
+        0.5 * (satellite_position_b1950(s, t_end + 1) - satellite_position_b1950(s, t_end - 1));  // km/s
+    propagate_two_body(model_end, model_velocity, mu, dt, model_kepler, ignored);
+    return r + (satellite_position_b1950(s, t_end + dt) - model_kepler);
+}
 
 V3 MissionContext::moon_position(const SatelliteElements& s, double t) const {
     return kernel_or_model(kernels, mu_planet, s, t);

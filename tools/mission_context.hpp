@@ -94,8 +94,8 @@ struct MissionContext {
     KernelSources kernels;
 
     // Planet-centred position of a moon, km, B1950: from the kernels when
-    // they hold it (beyond their end, a two-body orbit from their last
-    // state), else from its mean elements.
+    // they hold it (beyond their end, see moon_beyond_kernel), else from its
+    // mean elements.
     V3 moon_position(const SatelliteElements& s, double t) const;
     PositionFn moon_function(const SatelliteElements& s) const;
 
@@ -112,5 +112,17 @@ bool load_mission_context(const std::string& recipe_path, const std::string& dat
 
 // Heliocentric position of a VSOP87 planet, km, B1950, at ephemeris time t.
 V3 vsop_b1950(const VsopPlanet& p, double t);
+
+// A moon beyond the end of its kernel, km, B1950, planet-centred: a Kepler
+// orbit (gravitational parameter mu, km^3/s^2) from the kernel's last state
+// (r_km, v_km_s) carried dt seconds on; for a moon whose mean-element model
+// has been checked against a kernel (the Galilean moons, see
+// galilean_model_check), plus the departure of that model from the Kepler
+// orbit through the model's own state at the kernel's end (ephemeris seconds
+// t_end): the model's precessions and, for Io and Europa, the resonance's
+// turning of the periapses. Continuous in position and velocity at the
+// kernel's end.
+V3 moon_beyond_kernel(const SatelliteElements& s, double mu, const V3& r_km, const V3& v_km_s, double t_end,
+                      double dt);
 
 }  // namespace skelmar::builder

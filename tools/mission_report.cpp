@@ -9,7 +9,8 @@
 #include "ephemeris/spacecraft_ephemeris.hpp"
 #include "kernels/spk_kernel_set.hpp"
 #include "earth_satellite_orbit.hpp"
-#include "two_body.hpp"
+#include "galilean_resonance.hpp"
+#include "mission_context.hpp"
 #include "utc_time.hpp"
 
 namespace skelmar::builder {
@@ -100,21 +101,25 @@ std::string sources_text(const MissionContext& m, const BuiltMission& built, dou
             r += "  " + e.name + line(": navigation kernel; the file within %.3f km of it (sampling)", worst_each[i]);
             const double end = k.moon_covered_until[i];
             if (k.tdb_of(m.span_end) > end) {
-                // The kernel ends inside the span: the two-body orbit beyond it,
-                // checked by starting it as long before the end as the span
-                // runs past it.
+                // The kernel ends inside the span: the continuation beyond it
+                // (moon_beyond_kernel), checked by starting it as long before
+                // the end as the span runs past it.
                 const double gap = k.tdb_of(m.span_end) - end;
                 const double t_end = m.span_end - gap;  // mission time of the kernel's end, near enough
                 const double t0 = t_end - gap;
                 const SpkState st = k.set->state_b1950(e.identifier, k.moon_centre, k.tdb_of(t0));
-                V3 rp{}, vp{};
-                propagate_two_body({st.position_km[0], st.position_km[1], st.position_km[2]},
-                                   {st.velocity_km_s[0], st.velocity_km_s[1], st.velocity_km_s[2]}, m.mu_planet,
-                                   k.tdb_of(t_end) - k.tdb_of(t0), rp, vp);
+                const V3 rp = moon_beyond_kernel(e, m.mu_planet, {st.position_km[0], st.position_km[1], st.position_km[2]},
+                                                 {st.velocity_km_s[0], st.velocity_km_s[1], st.velocity_km_s[2]}, t0,
+                                                 k.tdb_of(t_end) - k.tdb_of(t0));
                 r += "    the kernel ends at " + format_utc(utc_from_et(t_end)) +
-                     line(" UTC: after it a two-body orbit from its last state; over the same %.0f s inside "
-                          "the kernel such an orbit drifts %.1f km",
-                          gap, norm(rp - k.position(e.identifier, k.moon_centre, t_end)));
+                     (galilean_model_check(e.identifier)
+                          ? line(" UTC: after it a two-body orbit from its last state plus the mean-element model's "
+                                 "departure from its own two-body orbit (its precessions); over the same %.0f s "
+                                 "inside the kernel this continuation drifts %.1f km",
+                                 gap, norm(rp - k.position(e.identifier, k.moon_centre, t_end)))
+                          : line(" UTC: after it a two-body orbit from its last state; over the same %.0f s inside "
+                                 "the kernel such an orbit drifts %.1f km",
+                                 gap, norm(rp - k.position(e.identifier, k.moon_centre, t_end))));
             }
         } else {
             const MoonPhaseFit* fit = nullptr;
@@ -130,12 +135,22 @@ std::string sources_text(const MissionContext& m, const BuiltMission& built, dou
                 r += "  " + e.name + head +
                      (fact->has_time ? " at " + format_utc(utc_from_et(fact->time_et)) + " UTC"
                                      : std::string(" (time not published)")) +
-                     line(": mean longitude at epoch changed by %+.3f deg; not checked against a kernel",
-                          fit->shift_deg);
+                     line(": mean longitude at epoch changed by %+.3f deg", fit->shift_deg);
             } else if (!e.theory.empty()) {
-                r += "  " + e.name + ": " + e.theory + "; not checked against a kernel\n";
+                r += "  " + e.name + ": " + e.theory + "\n";
             } else {
-                r += "  " + e.name + ": mean-element model (see Assumptions); not checked against a kernel\n";
+                r += "  " + e.name + ": mean-element model (see Assumptions)\n";
+            }
+            r.pop_back();
+            if (const GalileanModelCheck* c = galilean_model_check(e.identifier)) {
+                // The check's middle, 1995 October 20 (TT).
+                const double years = std::fabs(m.span_start - seconds_from_jd(2450010.5)) / (365.25 * seconds_per_day);
+                r += line(";\n    expected error: within %.0f km of the orbiter project's satellite kernel (OD124) "
+                          "from September to December 1995 (rms %.0f km, in-track %.3f deg); %.1f years from that "
+                          "check here, where no kernel checks it",
+                          c->max_km, c->rms_km, c->in_track_deg, years);
+            } else {
+                r += "; not checked against a kernel\n";
             }
         }
     }

@@ -6,6 +6,7 @@
 
 #include "csv_table.hpp"
 #include "frame_conversion.hpp"
+#include "galilean_resonance.hpp"
 #include "satellite_theory.hpp"
 #include "two_body.hpp"
 
@@ -19,7 +20,7 @@ V3 satellite_position_b1950(const SatelliteElements& s, double t) {
     // the periapsis and (for a prograde orbit; plus, for a retrograde one)
     // of the node.
     const double sense = s.i_deg > 90 ? -1.0 : 1.0;
-    const double w_rate = s.Pw_years > 0 ? 360.0 / s.Pw_years : 0.0;                 // deg per year
+    const double w_rate = s.Pw_years != 0 ? 360.0 / s.Pw_years : 0.0;                // deg per year
     const double node_rate = s.Pnode_years > 0 ? -sense * 360.0 / s.Pnode_years : 0.0;  // deg per year
     const double M_rate = s.n_deg_per_day - (w_rate + sense * node_rate) / 365.25;      // deg per day
     const double M = (s.M_deg + M_rate * dt_days) * deg;
@@ -147,6 +148,7 @@ bool load_planet_satellites(const std::string& data_dir, int planet_number, int 
         if (s.Pw_years == 0 || s.Pnode_years == 0) notes.push_back(s.name + ": no precession period, fixed ellipse");
         out.push_back(s);
     }
+    if (planet_number == 5) lock_galilean_periapses(out, notes);
     return true;
 }
 

@@ -18,7 +18,7 @@ struct SatelliteElements {
     double a_km = 0, e = 0;
     double w_deg = 0, M_deg = 0, i_deg = 0, node_deg = 0;
     double n_deg_per_day = 0;
-    double Pw_years = 0;           // 0: the periapsis does not turn
+    double Pw_years = 0;           // 0: the periapsis does not turn; negative: it regresses
     double Pnode_years = 0;        // 0: the node does not turn
     // Reference plane: pole (J2000 equatorial unit vector); the node is
     // counted from the plane's ascending node on the J2000 equator.
@@ -44,7 +44,8 @@ V3 satellite_position_b1950(const SatelliteElements& s, double t);
 // with the planet's GM; a missing epoch is taken as 2000 January 1.5 TT;
 // rows on "equatorial" planes use the planet's pole (Uranus: the pole on the
 // side of the orbital angular momentum); rows with no plane use the J2000
-// ecliptic. notes receives one line per such assumption. Returns false with
+// ecliptic; Io's and Europa's periapses turn with the resonance
+// (galilean_resonance.hpp). notes receives one line per such assumption. Returns false with
 // error when a row is missing.
 bool load_planet_satellites(const std::string& data_dir, int planet_number, int count,
                             std::vector<SatelliteElements>& out, std::vector<std::string>& notes,

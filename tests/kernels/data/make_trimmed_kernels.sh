@@ -15,4 +15,8 @@ out=$(cd "$(dirname "$0")" && pwd)
 # The probe kernel keeps the older identification word and the big-endian order of its source.
 "$trim" "$out/gll_probe_entry.bsp" "1995-12-07 12:00" "1995-12-07 22:07" --big-endian --older-id \
   "$k/s960730a.bsp" -344:5 599:5 501:5
+# The Galilean moons over the whole late-1995 satellite reconstruction, for the
+# check of the moons' mean-element model (tests/tools/galilean_resonance_test.cpp).
+"$trim" "$out/gll_moons_1995.bsp" "1995-09-01" "1995-12-08" --big-endian --older-id \
+  "$k/s960730a.bsp" 599:5 501:5 502:5 503:5 504:5
 cp "$k/naif0012.tls" "$out/naif0012.tls"
