@@ -160,6 +160,9 @@ std::string sources_text(const MissionContext& m, const BuiltMission& built, dou
                                      : std::string(" (time not published)")) +
                      line(": mean longitude at epoch changed by %+.3f deg; not checked against a kernel",
                           fit->shift_deg);
+                if (!fit->distance_met)
+                    r += "    no phase of the model passes as close as published: the fit takes the nearest compromise "
+                         "of distance and time (1 % of the distance weighs as 15 minutes)\n";
             } else {
                 r += "  " + e.name + ": mean-element model (see Assumptions); not checked against a kernel\n";
             }
