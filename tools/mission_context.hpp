@@ -32,6 +32,7 @@ struct MoonFact {
 struct MoonPhaseFit {
     int identifier = 0;
     double shift_deg = 0;
+    bool distance_met = true;  // false: no phase passes as close as published
 };
 
 struct CometElements {           // heliocentric ellipse, ecliptic and equinox J2000

@@ -61,6 +61,39 @@ struct Fractions {
         return static_cast<double>(state >> 11) / 9007199254740992.0;
     }
 };
+// Expected error of a model moon from its secular terms, largest over the
+// span (sampled every 10 minutes): the rates changed by their uncertainty,
+// and the libration's estimated error as a mean-longitude offset; "" when the
+// moon has neither.
+std::string secular_error_text(const MissionContext& m, const SatelliteElements& e) {
+    if (e.precession_source.empty() && e.libration_deg == 0) return "";
+    std::string r;
+    auto largest = [&](const SatelliteElements& other) {
+        double worst = 0;
+        for (double t = m.span_start; t <= m.span_end; t += 600)
+            worst = std::fmax(worst, norm(satellite_position_b1950(e, t) - satellite_position_b1950(other, t)));
+        return worst;
+    };
+    if (!e.precession_source.empty()) {
+        SatelliteElements faster = e;
+        faster.Pw_years /= 1 + e.rate_uncertainty;
+        faster.Pnode_years /= 1 + e.rate_uncertainty;
+        r += "    precession: " + e.precession_source +
+             line(" (periapsis %.3f, node %.3f years); rates off by %.2f %% move it up to %.0f km in the span", e.Pw_years,
+                  e.Pnode_years, 100 * e.rate_uncertainty, largest(faster));
+    }
+    if (e.libration_deg != 0) {
+        SatelliteElements none = e, off = e;
+        none.libration_deg = 0;
+        off.M_deg += e.libration_uncertainty_deg;
+        r += line("    libration: %+.2f deg, period %.1f years (IAU rotation model), moves it up to %.0f km in the span; "
+                  "its estimated error %.2f deg, up to %.0f km",
+                  e.libration_deg, 36000.0 / std::fabs(e.libration_rate_deg_per_century), largest(none),
+                  e.libration_uncertainty_deg, largest(off));
+    }
+    return r;
+}
+
 // Per body: where it comes from, and how far the files may be from the truth.
 std::string sources_text(const MissionContext& m, const BuiltMission& built, double worst_craft,
                          const std::vector<double>& worst_each) {
@@ -128,6 +161,7 @@ std::string sources_text(const MissionContext& m, const BuiltMission& built, dou
             const MoonFact* fact = nullptr;
             for (const MoonFact& f : m.moon_facts)
                 if (f.identifier == e.identifier) fact = &f;
+            std::string note;  // said after the source line
             if (fit && fact) {
                 std::string head = line(": mean-element model, phase fitted to the published pass of %.0f km",
                                         fact->distance_km);
@@ -136,6 +170,9 @@ std::string sources_text(const MissionContext& m, const BuiltMission& built, dou
                      (fact->has_time ? " at " + format_utc(utc_from_et(fact->time_et)) + " UTC"
                                      : std::string(" (time not published)")) +
                      line(": mean longitude at epoch changed by %+.3f deg", fit->shift_deg);
+                if (!fit->distance_met)
+                    note = "    no phase of the model passes as close as published: the fit takes the nearest compromise "
+                           "of distance and time (1 % of the distance weighs as 15 minutes)\n";
             } else if (!e.theory.empty()) {
                 r += "  " + e.name + ": " + e.theory + "\n";
             } else {
@@ -152,6 +189,8 @@ std::string sources_text(const MissionContext& m, const BuiltMission& built, dou
             } else {
                 r += "; not checked against a kernel\n";
             }
+            r += note;
+            r += secular_error_text(m, e);
         }
     }
     (void)built;

@@ -141,6 +141,7 @@ bool fit_moon_phases(MissionContext& m, const PositionFn& path, std::vector<std:
             notes.push_back(buf);
         }
         fit->shift_deg += chosen;
+        fit->distance_met = found;
     }
     return true;
 }

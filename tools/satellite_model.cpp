@@ -1,5 +1,6 @@
 #include "satellite_model.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include "csv_table.hpp"
 #include "frame_conversion.hpp"
 #include "galilean_resonance.hpp"
+#include "satellite_secular.hpp"
 #include "satellite_theory.hpp"
 #include "two_body.hpp"
 
@@ -23,7 +25,12 @@ V3 satellite_position_b1950(const SatelliteElements& s, double t) {
     const double w_rate = s.Pw_years != 0 ? 360.0 / s.Pw_years : 0.0;                // deg per year
     const double node_rate = s.Pnode_years > 0 ? -sense * 360.0 / s.Pnode_years : 0.0;  // deg per year
     const double M_rate = s.n_deg_per_day - (w_rate + sense * node_rate) / 365.25;      // deg per day
-    const double M = (s.M_deg + M_rate * dt_days) * deg;
+    double libration = 0;
+    if (s.libration_deg != 0) {
+        const double T = (jd_from_seconds(t) - jd_j2000) / 36525.0;
+        libration = s.libration_deg * std::sin((s.libration_phase_deg + s.libration_rate_deg_per_century * T) * deg);
+    }
+    const double M = (s.M_deg + M_rate * dt_days + libration) * deg;
     const double w = s.w_deg + w_rate * dt_years;
     const double node = s.node_deg + node_rate * dt_years;
     const double E = solve_kepler_ellipse(M, s.e);
@@ -135,6 +142,7 @@ bool load_planet_satellites(const std::string& data_dir, int planet_number, int 
         const std::string lra = elements.get(row, "laplace_ra_deg"), ldec = elements.get(row, "laplace_dec_deg");
         if (plane == "laplace" && !lra.empty() && !ldec.empty()) {
             s.plane_pole_j2000 = radec_to_unit(number_or(lra, 0) * deg, number_or(ldec, 0) * deg);
+            s.laplace_pole_known = true;
         } else if (plane == "laplace" || plane == "equatorial") {
             s.plane_pole_j2000 = planet_pole;
             notes.push_back(s.name + (plane == "laplace" ? ": Laplace pole unknown, the planet's pole used"
@@ -147,6 +155,14 @@ bool load_planet_satellites(const std::string& data_dir, int planet_number, int 
         }
         if (s.Pw_years == 0 || s.Pnode_years == 0) notes.push_back(s.name + ": no precession period, fixed ellipse");
         out.push_back(s);
+    }
+    if (!apply_satellite_secular_terms(data_dir, planet_number, out, notes, error)) return false;
+    // The gaps just filled are no longer assumptions.
+    for (const SatelliteElements& s : out) {
+        const std::string stale[2] = {s.laplace_pole_known ? s.name + ": Laplace pole unknown, the planet's pole used" : "",
+                                      s.Pw_years != 0 && s.Pnode_years != 0 ? s.name + ": no precession period, fixed ellipse" : ""};
+        for (const std::string& line : stale)
+            if (!line.empty()) notes.erase(std::remove(notes.begin(), notes.end(), line), notes.end());
     }
     if (planet_number == 5) lock_galilean_periapses(out, notes);
     return true;

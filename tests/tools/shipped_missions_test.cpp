@@ -280,8 +280,9 @@ TEST(ShippedMissions, FlightMissionsFollowTheirKernels) {
 // Moons whose phases were fitted to their published passes (the recipe's
 // fit_phase line): read back with the viewer's own evaluation, the
 // spacecraft passes each at the published distance within 0.1 % (the fit
-// meets it exactly; the files add their sampling, about a km), and the
-// report names the fit as the moon's source.
+// meets it exactly; the files add their sampling, about a km) or, where the
+// report says no phase of the model comes as close, beyond it by under 1 %;
+// and the report names the fit as the moon's source.
 TEST(ShippedMissions, FittedMoonsPassAtThePublishedDistance) {
     int fitted = 0;
     for (const std::string& name : shipped_missions()) {
@@ -331,7 +332,22 @@ TEST(ShippedMissions, FittedMoonsPassAtThePublishedDistance) {
                         lo = a;
                 }
                 const double pass = distance(0.5 * (lo + hi));
-                EXPECT_NEAR(pass, fact->distance_km, 0.001 * fact->distance_km);
+                const std::string name = std::find_if(m.moons.begin(), m.moons.end(), [&](const SatelliteElements& e) {
+                                             return e.identifier == id;
+                                         })->name;
+                const std::size_t source = report.find("  " + name + ": mean-element model, phase fitted");
+                const std::string unmet_line = "    no phase of the model passes as close as published";
+                const bool unmet = source != std::string::npos &&
+                                   report.compare(report.find('\n', source) + 1, unmet_line.size(), unmet_line) == 0;
+                if (unmet) {
+                    // The model's orbit stays farther from the path than
+                    // published: the pass lies beyond it, within the 1 % the
+                    // fit weighs as 15 minutes.
+                    EXPECT_GT(pass, fact->distance_km);
+                    EXPECT_LT(pass, 1.01 * fact->distance_km);
+                } else {
+                    EXPECT_NEAR(pass, fact->distance_km, 0.001 * fact->distance_km);
+                }
                 ++fitted;
             }
         } catch (const ProgramStop& stop) {
