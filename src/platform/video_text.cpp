@@ -87,15 +87,23 @@ void VideoService::write_characters(Machine& m, const VideoModeInfo& info, int r
         put_character(m, info, page, cell / info.columns, cell % info.columns, character, attribute, keep_attribute);
 }
 
-// Each character as function 09h with CX = 1 at the cursor of the page,
-// then the cursor of page `page` (as functions 03h and 02h address it) one
-// cell on. The mode is looked up once: nothing in the run changes it.
+// Each character as function 09h with CX = 1 at the cursor of the page it
+// draws on, then the cursor of page `page` as functions 03h and 02h address
+// it one cell on. The mode is looked up once and the moving cursor kept in
+// hand: nothing in the run changes the mode or the other cursors.
 bool VideoService::write_text_run(Machine& m, uint8_t page, uint8_t attribute, std::string_view characters,
                                   int columns) {
-    const VideoModeInfo info = video_mode_info(m.video_.mode, m.has_ega());
-    TextCursor& cursor = m.video_.cursors[page & 7];
+    VideoState& v = m.video_;
+    const VideoModeInfo info = video_mode_info(v.mode, m.has_ega());
+    const int drawn = info.pages > 1 ? page : 0;
+    const int moved = page & 7;
+    TextCursor cursor = v.cursors[moved];
     for (const char character : characters) {
-        write_characters(m, info, page, static_cast<uint8_t>(character), attribute, 1, false);
+        if (drawn < info.pages) {
+            const TextCursor at = drawn == moved ? cursor : v.cursors[drawn];
+            if (at.row < text_rows && at.column < info.columns)
+                put_character(m, info, drawn, at.row, at.column, static_cast<uint8_t>(character), attribute, false);
+        }
         int row = cursor.row, column = cursor.column + 1;
         if (column >= columns) {
             column = 0;
@@ -103,6 +111,7 @@ bool VideoService::write_text_run(Machine& m, uint8_t page, uint8_t attribute, s
         }
         cursor = {static_cast<uint8_t>(row), static_cast<uint8_t>(column)};
     }
+    v.cursors[moved] = cursor;
     return true;
 }
 
