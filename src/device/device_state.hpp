@@ -30,6 +30,11 @@ struct DeviceState {
     // says where they land; false makes every dot its own write-dot request
     // (the reference the direct writes are compared with).
     bool direct_dots = true;
+    // Runs of characters handed to the video service in one call where it
+    // takes them; false makes each character its own requests (write
+    // character, read and move the cursor), the reference the runs are
+    // compared with.
+    bool direct_text = true;
 
     // The resident monochrome graphics service once loaded into the machine
     // (it stays loaded; installing puts it in front of the video service).

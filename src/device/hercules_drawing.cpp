@@ -29,15 +29,15 @@ void HerculesService::write_character(Machine& m, Registers& r) {
     // Block and box-drawing characters carry their eighth pixel into the
     // ninth so that lines and blocks join across cells.
     const bool joins = character >= 0xB0 && character <= 0xDF;
-    const uint16_t segment = hercules_page_segment[drawn_page];
+    // The whole page lies inside the card's memory: offsets stay below 8000h.
+    uint8_t* memory = m.hercules_memory_at(hercules_page_segment[drawn_page]);
     const int shift = 7 - x0 % 8;  // the nine pixels start at bit 15 - x0 % 8 of a 16-bit pair
     const uint16_t cell_mask = static_cast<uint16_t>(0x1FF << shift);
     for (int gy = 0; gy < cell_height && y0 + gy < screen_height; ++gy) {
         const uint16_t offset = hercules_byte_offset(x0, y0 + gy);
         // The two bytes that hold the cell's nine pixels of this row (a cell
         // never reaches a third byte; the second lies inside the 90-byte row).
-        uint16_t pair = static_cast<uint16_t>((m.read_memory(segment, offset) << 8) |
-                                              m.read_memory(segment, static_cast<uint16_t>(offset + 1)));
+        uint16_t pair = static_cast<uint16_t>((memory[offset] << 8) | memory[offset + 1]);
         const uint8_t glyph_row = glyphs_8x14[character][gy];
         uint16_t nine = static_cast<uint16_t>(glyph_row << 1);  // eight glyph pixels and a dark ninth
         switch (draw_mode) {
@@ -54,10 +54,35 @@ void HerculesService::write_character(Machine& m, Registers& r) {
             pair ^= static_cast<uint16_t>(nine << shift);  // the ninth pixel unchanged
             break;
         }
-        m.write_memory(segment, offset, static_cast<uint8_t>(pair >> 8));
-        m.write_memory(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(pair & 0xFF));
+        memory[offset] = static_cast<uint8_t>(pair >> 8);
+        memory[offset + 1] = static_cast<uint8_t>(pair & 0xFF);
     }
     m.note_hercules_text(drawn_page, c.row, c.column, character, draw_mode == DrawMode::exclusive_or);
+}
+
+// Each character as a write-character request (CX = 1), then the cursor
+// of the page one cell on, as the cursor requests address it.
+bool HerculesService::write_text_run(Machine& m, uint8_t page, uint8_t attribute, std::string_view characters,
+                                     int columns) {
+    if (emulated_mode != 6) {
+        InterruptService* code = m.service_at(previous);
+        return code != nullptr && code->write_text_run(m, page, attribute, characters, columns);
+    }
+    TextCursor& cursor = cursors[page == 1 ? 1 : 0];
+    for (const char character : characters) {
+        Registers r;
+        r.ax = static_cast<uint16_t>(0x0900 | static_cast<uint8_t>(character));
+        r.bx = static_cast<uint16_t>((page << 8) | attribute);
+        r.cx = 1;
+        write_character(m, r);
+        int row = cursor.row, column = cursor.column + 1;
+        if (column >= columns) {
+            column = 0;
+            if (++row >= 25) row = 0;
+        }
+        cursor = {static_cast<uint8_t>(row), static_cast<uint8_t>(column)};
+    }
+    return true;
 }
 
 DotTarget HerculesService::dot_target(Machine& m, uint8_t page) {

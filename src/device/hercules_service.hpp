@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "device/device_state.hpp"
 #include "platform/hercules_card.hpp"
@@ -43,6 +44,10 @@ public:
     // Graphics mode: the card's page (the page becomes the drawn page, as a
     // write-dot request makes it); otherwise the previous service's answer.
     DotTarget dot_target(Machine& machine, uint8_t page) override;
+    // Graphics mode: the characters drawn as write-character requests are;
+    // otherwise the previous service's answer.
+    bool write_text_run(Machine& machine, uint8_t page, uint8_t attribute, std::string_view characters,
+                        int columns) override;
 
     int emulated_mode = 7;          // 6 graphics, 7 text (everything passed on)
     FarPointer previous{};          // the video service it stands in front of

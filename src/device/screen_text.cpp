@@ -62,7 +62,9 @@ CursorPosition get_cursor(DeviceState& dev, int32_t page) {
 // Each character is written once at the cursor, which then moves one column
 // on: past the last column to column 1 of the next row, past row 25 to
 // row 1. Characters beyond the end of `characters` are not written, whatever
-// the count says.
+// the count says. Where the video service can take the whole run at once
+// (Machine::video_text_run), it does, with the same effect as the requests
+// below.
 int32_t write_text(DeviceState& dev, int32_t page, std::string_view characters, int32_t count, int32_t foreground,
                    int32_t background, int32_t exclusive_or) {
     VideoModeState state;
@@ -76,6 +78,10 @@ int32_t write_text(DeviceState& dev, int32_t page, std::string_view characters, 
         attribute += 16 * background;
     }
     const int32_t n = std::min<int32_t>(count, static_cast<int32_t>(characters.size()));
+    if (n <= 0) return 0;
+    if (dev.direct_text && dev.machine.video_text_run(static_cast<uint8_t>(page), static_cast<uint8_t>(attribute),
+                                                      characters.substr(0, static_cast<size_t>(n)), state.columns))
+        return 0;
     for (int32_t i = 0; i < n; ++i) {
         Registers w;
         w.ax = static_cast<uint16_t>(0x0900 | static_cast<uint8_t>(characters[i]));

@@ -100,6 +100,12 @@ DotTarget Machine::video_dot_target(uint8_t page) {
     return code->dot_target(*this, page);
 }
 
+bool Machine::video_text_run(uint8_t page, uint8_t attribute, std::string_view characters, int columns) {
+    note_activity();
+    InterruptService* code = service_at(vector(video_interrupt));
+    return code != nullptr && code->write_text_run(*this, page, attribute, characters, columns);
+}
+
 void Machine::out_port(uint16_t port, uint8_t value) {
     note_activity();
     switch (port) {

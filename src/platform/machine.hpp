@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,17 @@ public:
     // would land, for a run of them made with nothing else in between.
     // Code that answers per_call gets every request through handle().
     virtual DotTarget dot_target(Machine&, uint8_t) { return {}; }
+    // A run of characters with the effect of one request triple per
+    // character, made with nothing else in between: write character (10h,
+    // function 09h: AL the character, BL `attribute`, BH `page`, CX 1), read
+    // the cursor of page BH (03h) and put it one cell on (02h): the next
+    // column, past column `columns` - 1 column 0 of the next row, past row
+    // 24 row 0. Code that answers false has done nothing, and the caller
+    // makes the requests one by one.
+    virtual bool write_text_run(Machine&, uint8_t /*page*/, uint8_t /*attribute*/, std::string_view /*characters*/,
+                                int /*columns*/) {
+        return false;
+    }
 };
 
 inline constexpr uint8_t video_interrupt = 0x10;
@@ -68,6 +80,10 @@ public:
     // answer of the code the vector leads to, counted as one service call.
     // Valid until the next interrupt call, port or memory access.
     DotTarget video_dot_target(uint8_t page);
+    // The run of characters (InterruptService::write_text_run) through the
+    // code interrupt 10h leads to, counted as one service call. False: that
+    // code cannot, and nothing happened.
+    bool video_text_run(uint8_t page, uint8_t attribute, std::string_view characters, int columns);
     FarPointer vector(uint8_t number) const;
     // The code at an entry address, or nullptr.
     InterruptService* service_at(FarPointer entry) const;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/machine.hpp"
+#include "platform/video_modes.hpp"
 
 namespace skelmar {
 
@@ -13,11 +15,17 @@ class VideoService final : public InterruptService {
 public:
     void handle(Machine& machine, Registers& regs) override;
     DotTarget dot_target(Machine& machine, uint8_t page) override;
+    bool write_text_run(Machine& machine, uint8_t page, uint8_t attribute, std::string_view characters,
+                        int columns) override;
 
 private:
     static void set_mode(Machine& m, Registers& r);
     static void scroll(Machine& m, Registers& r, bool up);
     static void write_character(Machine& m, Registers& r, bool keep_attribute);
+    // Functions 09h and 0Ah once the mode is known: `count` characters from
+    // the cursor of the page `requested_page` (BH) selects.
+    static void write_characters(Machine& m, const VideoModeInfo& info, int requested_page, uint8_t character,
+                                 uint8_t attribute, int count, bool keep_attribute);
     static void read_character(Machine& m, Registers& r);
     static void teletype(Machine& m, Registers& r);
     static void write_dot(Machine& m, Registers& r);
@@ -27,8 +35,8 @@ private:
 
     // One character into the cell (row, column) of a page, 0-based; in text
     // modes only the character when keep_attribute is set.
-    static void put_character(Machine& m, int page, int row, int column, uint8_t character, uint8_t attribute,
-                              bool keep_attribute);
+    static void put_character(Machine& m, const VideoModeInfo& info, int page, int row, int column,
+                              uint8_t character, uint8_t attribute, bool keep_attribute);
     // Address of the (character, attribute) pair of a text cell.
     static uint8_t* text_cell(Machine& m, int page, int row, int column);
     static uint8_t* pixel_row(Machine& m, int page, int y);

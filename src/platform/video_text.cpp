@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "platform/glyphs.hpp"
 #include "platform/services.hpp"
@@ -33,9 +34,8 @@ constexpr std::array<std::array<uint8_t, 8>, 256> lit_pixels = [] {
 // glyph in the attribute's colour; bit 7 of the attribute combines the glyph
 // with the screen by exclusive-or and leaves the rest of the cell alone,
 // otherwise the rest of the cell becomes colour 0.
-void VideoService::put_character(Machine& m, int page, int row, int column, uint8_t character,
-                                 uint8_t attribute, bool keep_attribute) {
-    const VideoModeInfo info = video_mode_info(m.video_.mode, m.has_ega());
+void VideoService::put_character(Machine& m, const VideoModeInfo& info, int page, int row, int column,
+                                 uint8_t character, uint8_t attribute, bool keep_attribute) {
     if (info.text) {
         uint8_t* cell = text_cell(m, page, row, column);
         cell[0] = character;
@@ -47,7 +47,9 @@ void VideoService::put_character(Machine& m, int page, int row, int column, uint
     const uint8_t* glyph = glyph_rows(info.cell_height, character);
     const int y0 = row * info.cell_height;
     const int rows = std::min(info.cell_height, info.height - y0);
-    uint8_t* line = rows > 0 ? pixel_row(m, page, y0) + column * 8 : nullptr;
+    uint8_t* line = rows > 0 ? &m.video_.graphics[(static_cast<size_t>(page) * info.height + y0) * info.width] +
+                                   column * 8
+                             : nullptr;
     for (int gy = 0; gy < rows; ++gy, line += info.width) {
         // The eight pixels at once: each byte of `lit` is 0 or 1, so the
         // product with the colour (at most 255) carries into no other byte.
@@ -70,15 +72,47 @@ void VideoService::put_character(Machine& m, int page, int row, int column, uint
 // successive cells from the page's cursor, which does not move; they stop at
 // the end of the page.
 void VideoService::write_character(Machine& m, Registers& r, bool keep_attribute) {
-    const VideoState& v = m.video_;
-    const VideoModeInfo info = video_mode_info(v.mode, m.has_ega());
-    const int page = info.pages > 1 ? r.bh() : 0;
+    const VideoModeInfo info = video_mode_info(m.video_.mode, m.has_ega());
+    write_characters(m, info, r.bh(), r.al(), r.bl(), r.cx, keep_attribute);
+}
+
+void VideoService::write_characters(Machine& m, const VideoModeInfo& info, int requested_page, uint8_t character,
+                                    uint8_t attribute, int count, bool keep_attribute) {
+    const int page = info.pages > 1 ? requested_page : 0;
     if (page >= info.pages) return;
-    const TextCursor c = v.cursors[page];
+    const TextCursor c = m.video_.cursors[page];
     if (c.row >= text_rows || c.column >= info.columns) return;
     int cell = c.row * info.columns + c.column;
-    for (int i = 0; i < r.cx && cell < text_rows * info.columns; ++i, ++cell)
-        put_character(m, page, cell / info.columns, cell % info.columns, r.al(), r.bl(), keep_attribute);
+    for (int i = 0; i < count && cell < text_rows * info.columns; ++i, ++cell)
+        put_character(m, info, page, cell / info.columns, cell % info.columns, character, attribute, keep_attribute);
+}
+
+// Each character as function 09h with CX = 1 at the cursor of the page it
+// draws on, then the cursor of page `page` as functions 03h and 02h address
+// it one cell on. The mode is looked up once and the moving cursor kept in
+// hand: nothing in the run changes the mode or the other cursors.
+bool VideoService::write_text_run(Machine& m, uint8_t page, uint8_t attribute, std::string_view characters,
+                                  int columns) {
+    VideoState& v = m.video_;
+    const VideoModeInfo info = video_mode_info(v.mode, m.has_ega());
+    const int drawn = info.pages > 1 ? page : 0;
+    const int moved = page & 7;
+    TextCursor cursor = v.cursors[moved];
+    for (const char character : characters) {
+        if (drawn < info.pages) {
+            const TextCursor at = drawn == moved ? cursor : v.cursors[drawn];
+            if (at.row < text_rows && at.column < info.columns)
+                put_character(m, info, drawn, at.row, at.column, static_cast<uint8_t>(character), attribute, false);
+        }
+        int row = cursor.row, column = cursor.column + 1;
+        if (column >= columns) {
+            column = 0;
+            if (++row >= text_rows) row = 0;
+        }
+        cursor = {static_cast<uint8_t>(row), static_cast<uint8_t>(column)};
+    }
+    v.cursors[moved] = cursor;
+    return true;
 }
 
 // Function 08h: AL the character and AH the attribute at the cursor of page
@@ -132,7 +166,7 @@ void VideoService::teletype(Machine& m, Registers& r) {
     }
     if (c.row >= text_rows) c.row = text_rows - 1;
     if (c.column >= info.columns) c.column = static_cast<uint8_t>(info.columns - 1);
-    put_character(m, page, c.row, c.column, r.al(), r.bl(), info.text);
+    put_character(m, info, page, c.row, c.column, r.al(), r.bl(), info.text);
     if (++c.column >= info.columns) {
         c.column = 0;
         line_feed();

@@ -2,6 +2,9 @@
 // screens.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string_view>
+
 #include "device/graphics_device.hpp"
 #include "device/hercules_service.hpp"
 #include "device_rig.hpp"
@@ -117,6 +120,171 @@ TEST_P(TextCell, GlyphReplacesTheCellAndExclusiveOrTwiceRestoresIt) {
 INSTANTIATE_TEST_SUITE_P(Adapters, TextCell,
                          ::testing::Values(CellCase{1, 8, 8}, CellCase{2, 8, 14}, CellCase{3, 9, 14}),
                          [](const auto& info) { return adapter_name(info.param.adapter); });
+
+// Runs of characters handed to the video service at once must leave every
+// byte the requests made one by one would: page memory, the text shadows,
+// the cursors and the monochrome service's own state. Each step runs on a
+// rig of each kind and the two are compared after it.
+struct TextStep {
+    const char* name;
+    void (*run)(DeviceState& dev, int adapter);
+};
+
+void put(DeviceState& dev, int32_t page, int32_t row, int32_t column, std::string_view text, int32_t colour,
+         int32_t background = 0, int32_t exclusive_or = 0) {
+    ASSERT_EQ(set_cursor(dev, row, column, page), 0);
+    ASSERT_EQ(write_text(dev, page, text, static_cast<int32_t>(text.size()), colour, background, exclusive_or), 0);
+}
+
+int32_t lit(int adapter) { return adapter == 2 ? 7 : 1; }
+
+// Help-panel-like lines over a picture, then the same after a clear.
+void panel_lines(DeviceState& dev, int adapter) {
+    ASSERT_EQ(draw_shape(dev, 0, 0, 0, 300, 180, lit(adapter), 0, 0, 0, {}), 0);
+    for (int32_t row = 3; row <= 23; ++row) put(dev, 0, row, 1, "F2=Time   F5=Pointing   ", lit(adapter));
+}
+const TextStep steps[] = {
+    {"graphics entry", [](DeviceState& dev, int) { enter_graphics(dev); }},
+    {"panel over a picture", panel_lines},
+    {"panel after a clear",
+     [](DeviceState& dev, int adapter) {
+         clear_screen(dev);
+         panel_lines(dev, adapter);
+     }},
+    {"exclusive-or twice and over a glyph",
+     [](DeviceState& dev, int adapter) {
+         put(dev, 0, 5, 10, "XOR x", lit(adapter), 0, 1);
+         put(dev, 0, 5, 10, "XOR", lit(adapter), 0, 1);
+         put(dev, 0, 5, 11, "Fq", lit(adapter), 0, 1);
+     }},
+    {"wrap past column 80 and row 25",
+     [](DeviceState& dev, int adapter) { put(dev, 0, 25, 77, "wrap!", lit(adapter)); }},
+    {"colour 0 and the joining block characters",
+     [](DeviceState& dev, int adapter) {
+         put(dev, 0, 8, 1, "dark", 0);
+         put(dev, 0, 9, 1, "\xB0\xB1\xDB\xC4\xC4\xCD\xDF", lit(adapter));
+     }},
+    {"colour changes",
+     [](DeviceState& dev, int adapter) {
+         for (int32_t colour = 0; colour < (adapter == 2 ? 16 : 2); ++colour)
+             put(dev, 0, 10 + colour % 12, 30 + colour, "Colour", colour, 0, colour % 3 == 2);
+     }},
+    {"second page",
+     [](DeviceState& dev, int adapter) {
+         if (adapter != 1) put(dev, 1, 12, 70, "page 1 text", lit(adapter));
+     }},
+    {"colour text, 80 columns, page 3",
+     [](DeviceState& dev, int) {
+         leave_graphics_colour(dev);
+         put(dev, 0, 24, 78, "text wraps", 14, 1);
+         ASSERT_EQ(set_screen_mode(dev, 0, 1, 80, 3), 0);
+         put(dev, 3, 2, 5, "blink", 4, 7, 1);
+     }},
+    {"40 columns",
+     [](DeviceState& dev, int) {
+         ASSERT_EQ(set_screen_mode(dev, 0, 0, 40, 0), 0);
+         put(dev, 0, 1, 38, "forty", 7, 2);
+     }},
+    {"320 x 200",
+     [](DeviceState& dev, int) {
+         ASSERT_EQ(set_screen_mode(dev, 1, 0, 80, 0), 0);
+         put(dev, 0, 25, 39, "four", 3, 0, 1);
+     }},
+    {"monochrome text",
+     [](DeviceState& dev, int) {
+         ASSERT_EQ(set_screen_mode(dev, 3, 0, 80, 0), 0);
+         put(dev, 0, 13, 70, "monochrome text", 7, 0);
+     }},
+    {"the EGA modes",
+     [](DeviceState& dev, int adapter) {
+         if (adapter != 2) return;
+         for (int32_t kind = 4; kind <= 7; ++kind) {
+             ASSERT_EQ(set_screen_mode(dev, kind, 0, 80, 1), 0);
+             put(dev, 1, 25, 38, "EGA mode", 9 % (kind == 6 ? 4 : 16), 0, kind % 2);
+         }
+     }},
+    {"graphics again",
+     [](DeviceState& dev, int adapter) {
+         enter_graphics(dev);
+         panel_lines(dev, adapter);
+     }},
+};
+
+void expect_same_screens(const Rig& fast, const Rig& slow) {
+    const VideoState& f = fast.machine.video();
+    const VideoState& s = slow.machine.video();
+    EXPECT_EQ(f.mode, s.mode);
+    EXPECT_EQ(f.active_page, s.active_page);
+    EXPECT_EQ(f.cursors, s.cursors);
+    EXPECT_EQ(f.colour_text, s.colour_text);
+    EXPECT_EQ(f.graphics, s.graphics);
+    EXPECT_EQ(f.shadow, s.shadow);
+    EXPECT_EQ(fast.machine.hercules().memory, slow.machine.hercules().memory);
+    EXPECT_EQ(fast.machine.hercules().shadow, slow.machine.hercules().shadow);
+    EXPECT_EQ(fast.machine.keyboard_idle_count(), slow.machine.keyboard_idle_count());
+    ASSERT_EQ(fast.dev.hercules == nullptr, slow.dev.hercules == nullptr);
+    if (fast.dev.hercules != nullptr) {
+        EXPECT_EQ(fast.dev.hercules->cursors, slow.dev.hercules->cursors);
+        EXPECT_EQ(fast.dev.hercules->drawn_page, slow.dev.hercules->drawn_page);
+        EXPECT_EQ(fast.dev.hercules->draw_mode, slow.dev.hercules->draw_mode);
+    }
+    EXPECT_EQ(displayed_text(fast.machine), displayed_text(slow.machine));
+    EXPECT_EQ(fast.frame().pixels, slow.frame().pixels);
+}
+
+class TextRuns : public ::testing::TestWithParam<int> {};
+
+TEST_P(TextRuns, RunsLeaveWhatCharacterByCharacterRequestsLeave) {
+    const int adapter = GetParam();
+    Rig fast{adapter}, slow{adapter};
+    slow.dev.direct_text = false;
+    for (const TextStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.run(fast.dev, adapter);
+        step.run(slow.dev, adapter);
+        expect_same_screens(fast, slow);
+    }
+    // The comparison means something only if the runs were taken at once.
+    enter_graphics(fast.dev);
+    EXPECT_TRUE(fast.machine.video_text_run(0, 1, "run", 80));
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, TextRuns, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return adapter_name(info.param); });
+
+// Resident code in front of the video service that passes every request on
+// and counts the write-character requests: it knows no runs, so each
+// character reaches the service as its own request.
+class CharacterCounter final : public InterruptService {
+public:
+    FarPointer previous{};
+    int characters = 0;
+    void handle(Machine& m, Registers& r) override {
+        if (r.ah() == 0x09) ++characters;
+        m.call(previous, r);
+    }
+};
+
+TEST(WriteText, CodeInFrontOfTheVideoServiceSeesEveryCharacter) {
+    Rig plain{2}, watched{2};
+    auto code = std::make_unique<CharacterCounter>();
+    CharacterCounter& counter = *code;
+    counter.previous = watched.machine.vector(video_interrupt);
+    const FarPointer entry = watched.machine.load_resident(std::move(code));
+    Registers r;
+    r.ax = 0x2500 | video_interrupt;
+    r.ds = entry.segment;
+    r.dx = entry.offset;
+    watched.machine.interrupt(dos_interrupt, r);
+    for (Rig* rig : {&plain, &watched}) {
+        enter_graphics(rig->dev);
+        put(rig->dev, 0, 4, 2, "seven c", 5);
+    }
+    EXPECT_EQ(counter.characters, 7);
+    EXPECT_FALSE(watched.machine.video_text_run(0, 1, "x", 80));
+    EXPECT_EQ(watched.machine.video().graphics, plain.machine.video().graphics);
+    EXPECT_EQ(watched.machine.video().shadow, plain.machine.video().shadow);
+}
 
 TEST(Cursor, StatusesFollowTheCurrentMode) {
     Rig rig{1};
