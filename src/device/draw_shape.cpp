@@ -1,7 +1,9 @@
 // Lines, box outlines and filled boxes in pixels, dot by dot through the
 // video service's write-dot function.
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 #include "device/graphics_device.hpp"
 #include "device/hercules_service.hpp"
@@ -146,6 +148,83 @@ void draw_direct_polyline(DeviceState& dev, const ModeGeometry& g, int32_t n, st
     dev.pattern_counter = dots;
 }
 
+// Shape 0 as draw_line draws it, written into rows of `stride` bytes from
+// `memory`, every dot on the page (the end points are). The same dots in the
+// same places; the row is carried along instead of multiplied out per dot.
+void draw_byte_line(uint8_t* memory, std::size_t stride, uint8_t value, int32_t x1, int32_t y1, int32_t x2,
+                    int32_t y2) {
+    const int32_t dx = x1 - x2, dy = y1 - y2;
+    if (dy == 0) {
+        std::memset(memory + static_cast<std::size_t>(y1) * stride + static_cast<std::size_t>(std::min(x1, x2)), value,
+                    static_cast<std::size_t>(std::abs(dx)) + 1);
+        return;
+    }
+    const auto ptr_step = static_cast<std::ptrdiff_t>(stride);
+    if (std::abs(dx) <= std::abs(dy)) {
+        // One dot a row: x = t(dx y, dy) + base, with the quotient carried.
+        const int32_t an = std::abs(dx), ad = std::abs(dy);
+        const int32_t across_step = (dx < 0) != (dy < 0) ? -1 : 1;
+        int32_t r = an * y1 % ad;
+        int32_t x = x1;
+        uint8_t* row = memory + static_cast<std::size_t>(y1) * stride;
+        if (y2 > y1) {
+            for (int32_t y = y1; y <= y2; ++y, row += ptr_step) {
+                row[x] = value;
+                r += an;
+                if (r >= ad) { r -= ad; x += across_step; }
+            }
+        } else {
+            for (int32_t y = y1; y >= y2; --y, row -= ptr_step) {
+                row[x] = value;
+                r -= an;
+                if (r < 0) { r += ad; x -= across_step; }
+            }
+        }
+        return;
+    }
+    // One dot a column: y = t(dy x, dx) + base.
+    const int32_t an = std::abs(dy), ad = std::abs(dx);
+    const std::ptrdiff_t row_step = (dx < 0) != (dy < 0) ? -ptr_step : ptr_step;
+    int32_t r = an * x1 % ad;
+    uint8_t* row = memory + static_cast<std::size_t>(y1) * stride;
+    if (x2 > x1) {
+        for (int32_t x = x1; x <= x2; ++x) {
+            row[x] = value;
+            r += an;
+            if (r >= ad) { r -= ad; row += row_step; }
+        }
+    } else {
+        for (int32_t x = x1; x >= x2; --x) {
+            row[x] = value;
+            r -= an;
+            if (r < 0) { r += ad; row -= row_step; }
+        }
+    }
+}
+
+// Dots of shape 0 from (x1, y1) to (x2, y2): one a step along the longer axis.
+int32_t line_dots(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return std::max(std::abs(x1 - x2), std::abs(y1 - y2)) + 1;
+}
+
+// A solid polyline in colour byte `value` on a one-byte-a-pixel page that
+// holds the whole screen of geometry g.
+void draw_byte_polyline(DeviceState& dev, const ModeGeometry& g, int32_t n, std::span<const PixelPoint> points,
+                        uint8_t* memory, std::size_t stride, uint8_t value) {
+    uint16_t dots = dev.pattern_counter;
+    int32_t x1 = std::clamp<int32_t>(points[0].x, 0, g.width - 1);
+    int32_t y1 = std::clamp<int32_t>(points[0].y, 0, g.height - 1);
+    for (int32_t k = 1; k <= n; ++k) {
+        const int32_t x2 = std::clamp<int32_t>(points[k].x, 0, g.width - 1);
+        const int32_t y2 = std::clamp<int32_t>(points[k].y, 0, g.height - 1);
+        draw_byte_line(memory, stride, value, x1, y1, x2, y2);
+        dots = static_cast<uint16_t>(dots + line_dots(x1, y1, x2, y2));
+        x1 = x2;
+        y1 = y2;
+    }
+    dev.pattern_counter = dots;
+}
+
 }  // namespace
 
 // Coordinates in pixels of the current mode; the dash counter
@@ -218,6 +297,12 @@ void draw_polyline(DeviceState& dev, int32_t n, std::span<const PixelPoint> poin
     case DotTarget::Layout::byte_per_pixel: {
         const auto value = static_cast<uint8_t>(al & target.colour_mask);
         uint8_t* memory = target.memory;
+        // A page that holds the whole screen takes every dot of the clamped
+        // segments: no dot needs its own check.
+        if (g.width <= target.width && g.height <= target.height) {
+            draw_byte_polyline(dev, g, n, points, memory, width, value);
+            return;
+        }
         draw_direct_polyline(dev, g, n, points, [=](int32_t x, int32_t y) {
             if (static_cast<unsigned>(x) >= width || static_cast<unsigned>(y) >= height) return;
             memory[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = value;
