@@ -20,6 +20,7 @@ constexpr double half_turn_1e8 = 314159265.0;
 constexpr double full_turn_1e8 = 628318531.0;
 constexpr double quarter_turn_1e8 = 157079633.0;
 constexpr double two_over_pi = 0.6366197723675814;
+constexpr double two_over_pi_squared_1e16 = 0.20264236728467555e-16;  // 2 / pi^2 per (1e-8 rad)^2
 
 // 3 degrees in radians: fields at most this wide (times cos dec0) are read
 // from the star file's cells, wider ones from the catalogue.
@@ -96,13 +97,25 @@ void test_block(StarField& field, const StarBlock& block, int32_t star_limit_mil
             // the field (|u|, |v| within half_field hold |y| under 1.42
             // half_field) is left before the trigonometry.
             if (dec > 0.0 ? dec - sky.dec0 > 2.0 * sky.half_field : dec - sky.dec0 < -2.0 * sky.half_field) continue;
-            // Likewise x: |sin a| >= (2 / pi) min(|a|, pi - |a|) for |a| <= pi,
-            // so a star whose x is surely beyond 1.5 half_field (past the
-            // 1.42 the field allows) is left before the sine is taken.
+            // Bounds on both offsets without the trigonometry, for |a| <= pi:
+            // |sin a| >= (2 / pi) min(|a|, pi - |a|) bounds |x| from below;
+            // 1 - cos a = 2 sin^2(a / 2) >= 2 a^2 / pi^2 moves y further
+            // from the centre's side than dec - dec0 by at least the polar
+            // distance times that. Inside the turned square x^2 + y^2 stays
+            // within 2 half_field^2 (to the float rotation's rounding), so a
+            // star beyond 2.1 half_field^2 is left before the sine is taken.
+            const std::size_t k = static_cast<std::size_t>(i);
             const double turn_part = std::min(std::fabs(da), half_turn_1e8 - std::fabs(da));
-            if (block.cos_dec[static_cast<std::size_t>(i)] * two_over_pi * turn_part > 1.5 * sky.half_field) continue;
+            const double x_least = block.cos_dec[k] * two_over_pi * turn_part;
+            const double polar_distance = dec > 0.0 ? quarter_turn_1e8 - dec : quarter_turn_1e8 + dec;
+            double y_least = 0.0;
+            if (polar_distance >= 0.0) {
+                const double swing = polar_distance * two_over_pi_squared_1e16 * da * da;
+                y_least = std::max(0.0, dec > 0.0 ? dec - sky.dec0 + swing : sky.dec0 - dec + swing);
+            }
+            if (x_least * x_least + y_least * y_least > 2.1 * sky.half_field * sky.half_field) continue;
             const double a = da * 1e-8;
-            x = 1e8 * block.cos_dec[static_cast<std::size_t>(i)] * std::sin(a);
+            x = 1e8 * block.cos_dec[k] * std::sin(a);
             if (dec > 0.0)
                 y = quarter_turn_1e8 - (quarter_turn_1e8 - dec) * std::cos(a) - sky.dec0;
             else
