@@ -69,9 +69,14 @@ void enter_missions_folder() {
 void run_passes(benchmark::State& st, const char* control_file, std::string_view setup) {
     enter_missions_folder();
     Viewer viewer(control_file, setup);
+    const uint16_t dots_before = viewer.program->device.pattern_counter;
+    viewer.step();
+    // The dash counter counts every dot drawn (modulo 65536).
+    st.counters["dots"] = static_cast<uint16_t>(viewer.program->device.pattern_counter - dots_before);
     for (auto _ : st) viewer.step();
     st.counters["stars"] = viewer.program->stars.plot_list.count;
     st.counters["points"] = viewer.program->display_list.point_count;
+    st.counters["polylines"] = viewer.program->display_list.polyline_count;
 }
 
 void BM_PassSaturnRichest(benchmark::State& st) {

@@ -84,6 +84,16 @@ int32_t draw_shape(DeviceState& dev, int32_t page, int32_t x1, int32_t y1, int32
 // Lines from points[0] through points[n] in draw_colour on page 0.
 void draw_polyline(DeviceState& dev, int32_t n, std::span<const PixelPoint> points);
 void set_draw_colour(DeviceState& dev, int32_t colour);
+// One polyline of a batch: the colour set_draw_colour takes and the lines
+// from points[0] through points[n].
+struct ColouredPolyline {
+    int16_t colour = 0;
+    int32_t n = 0;
+    std::span<const PixelPoint> points;
+};
+// The same as set_draw_colour then draw_polyline for each polyline in turn,
+// with the mode and the video service's target looked up once for all.
+void draw_polylines(DeviceState& dev, std::span<const ColouredPolyline> polylines);
 // Status 1 the mode has no settable palette, 2 value outside 0 to 63,
 // 3 register outside 0 to 15.
 int32_t set_palette_register(DeviceState& dev, int32_t ega_value, int32_t palette_register);

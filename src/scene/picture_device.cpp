@@ -21,4 +21,8 @@ void DevicePictureScreen::draw_polyline(int32_t n, const PixelPoint* points) {
     skelmar::draw_polyline(dev_, n, std::span<const PixelPoint>(points, static_cast<std::size_t>(n) + 1));
 }
 
+void DevicePictureScreen::draw_polylines(std::span<const ColouredPolyline> polylines) {
+    skelmar::draw_polylines(dev_, polylines);
+}
+
 }  // namespace skelmar

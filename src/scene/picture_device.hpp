@@ -1,6 +1,8 @@
 // The display list's screen operations on the graphics device layer.
 #pragma once
 
+#include <span>
+
 #include "device/device_state.hpp"
 #include "scene/picture_screen.hpp"
 
@@ -16,6 +18,7 @@ public:
     void leave_graphics_bw() override;
     void set_draw_colour(int16_t colour) override;
     void draw_polyline(int32_t n, const PixelPoint* points) override;
+    void draw_polylines(std::span<const ColouredPolyline> polylines) override;
 
 private:
     DeviceState& dev_;

@@ -8,8 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
-#include "device/graphics_device.hpp"  // PixelPoint: 16-bit x, y as the list stores them
+#include "device/graphics_device.hpp"  // PixelPoint: 16-bit x, y as the list stores them; ColouredPolyline
 
 namespace skelmar {
 
@@ -26,6 +27,15 @@ public:
     virtual void set_draw_colour(int16_t colour) = 0;
     // Draws n segments through the n + 1 points starting at points[0]; nothing when n < 1.
     virtual void draw_polyline(int32_t n, const PixelPoint* points) = 0;
+    // Draws the polylines one after the other, each in its colour: the same
+    // as set_draw_colour then draw_polyline for each (the device does it
+    // with one look-up for all).
+    virtual void draw_polylines(std::span<const ColouredPolyline> polylines) {
+        for (const ColouredPolyline& line : polylines) {
+            set_draw_colour(line.colour);
+            draw_polyline(line.n, line.points.data());
+        }
+    }
 };
 
 // The two status lines at the top and bottom of the picture. The scene

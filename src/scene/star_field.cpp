@@ -1,5 +1,7 @@
 #include "scene/star_field.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -17,6 +19,8 @@ namespace {
 constexpr double half_turn_1e8 = 314159265.0;
 constexpr double full_turn_1e8 = 628318531.0;
 constexpr double quarter_turn_1e8 = 157079633.0;
+constexpr double two_over_pi = 0.6366197723675814;
+constexpr double two_over_pi_squared_1e16 = 0.20264236728467555e-16;  // 2 / pi^2 per (1e-8 rad)^2
 
 // 3 degrees in radians: fields at most this wide (times cos dec0) are read
 // from the star file's cells, wider ones from the catalogue.
@@ -93,8 +97,25 @@ void test_block(StarField& field, const StarBlock& block, int32_t star_limit_mil
             // the field (|u|, |v| within half_field hold |y| under 1.42
             // half_field) is left before the trigonometry.
             if (dec > 0.0 ? dec - sky.dec0 > 2.0 * sky.half_field : dec - sky.dec0 < -2.0 * sky.half_field) continue;
+            // Bounds on both offsets without the trigonometry, for |a| <= pi:
+            // |sin a| >= (2 / pi) min(|a|, pi - |a|) bounds |x| from below;
+            // 1 - cos a = 2 sin^2(a / 2) >= 2 a^2 / pi^2 moves y further
+            // from the centre's side than dec - dec0 by at least the polar
+            // distance times that. Inside the turned square x^2 + y^2 stays
+            // within 2 half_field^2 (to the float rotation's rounding), so a
+            // star beyond 2.1 half_field^2 is left before the sine is taken.
+            const std::size_t k = static_cast<std::size_t>(i);
+            const double turn_part = std::min(std::fabs(da), half_turn_1e8 - std::fabs(da));
+            const double x_least = block.cos_dec[k] * two_over_pi * turn_part;
+            const double polar_distance = dec > 0.0 ? quarter_turn_1e8 - dec : quarter_turn_1e8 + dec;
+            double y_least = 0.0;
+            if (polar_distance >= 0.0) {
+                const double swing = polar_distance * two_over_pi_squared_1e16 * da * da;
+                y_least = std::max(0.0, dec > 0.0 ? dec - sky.dec0 + swing : sky.dec0 - dec + swing);
+            }
+            if (x_least * x_least + y_least * y_least > 2.1 * sky.half_field * sky.half_field) continue;
             const double a = da * 1e-8;
-            x = 1e8 * block.cos_dec[static_cast<std::size_t>(i)] * std::sin(a);
+            x = 1e8 * block.cos_dec[k] * std::sin(a);
             if (dec > 0.0)
                 y = quarter_turn_1e8 - (quarter_turn_1e8 - dec) * std::cos(a) - sky.dec0;
             else
@@ -149,11 +170,27 @@ void test_star_cells(StarField& field, float field_of_view, int32_t star_limit_m
     }
 }
 
+void select_in_field(StarField& field, const MissionSetup& mission, const ViewSettings& view, double shown_ra,
+                     double shown_dec);
+
 }  // namespace
 
 void select_stars(StarField& field, const MissionSetup& mission, const ViewSettings& view,
                   const Mat3d& camera_matrix, double shown_ra, double shown_dec) {
     if (!field.first_call_done) open_star_file(field, mission);
+
+    const StarSelectionInputs inputs{std::bit_cast<uint64_t>(camera_matrix(1, 3)),
+                                     std::bit_cast<uint64_t>(camera_matrix(2, 3)),
+                                     std::bit_cast<uint64_t>(shown_ra),
+                                     std::bit_cast<uint64_t>(shown_dec),
+                                     std::bit_cast<uint32_t>(view.field_of_view),
+                                     view.star_limit_milli,
+                                     mission.star_file,
+                                     mission.large_star_file};
+    if (field.selection_made && inputs == field.selection_inputs) return;
+    // Until this selection is complete, no earlier one stands for it.
+    field.selection_made = false;
+    ++field.selections_made;
 
     field.plot_list.count = 0;
     field.listing.count = 0;
@@ -174,7 +211,18 @@ void select_stars(StarField& field, const MissionSetup& mission, const ViewSetti
     sky.sky_rotation = frame_rotation(static_cast<float>(theta), int16_t{3});
 
     sky.cos_dec0 = static_cast<float>(std::cos(shown_dec));
-    if (view.star_limit_milli <= -1901) return;
+    if (view.star_limit_milli > -1901) select_in_field(field, mission, view, shown_ra, shown_dec);
+    field.selection_inputs = inputs;
+    field.selection_made = true;
+}
+
+namespace {
+
+// The stars of the field (select_stars with a star limit that shows some).
+void select_in_field(StarField& field, const MissionSetup& mission, const ViewSettings& view, double shown_ra,
+                     double shown_dec) {
+    SkyProjection& sky = field.sky_projection;
+    const float fov = view.field_of_view;
 
     sky.wide_field = fov > narrow_field_limit_rad * sky.cos_dec0;
     sky.ra0 = (shown_ra > pi ? shown_ra - two_pi : shown_ra) * 1e8;
@@ -188,5 +236,7 @@ void select_stars(StarField& field, const MissionSetup& mission, const ViewSetti
         test_star_cells(field, fov, view.star_limit_milli, shown_ra, shown_dec);
     }
 }
+
+}  // namespace
 
 }  // namespace skelmar

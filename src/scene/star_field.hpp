@@ -2,7 +2,8 @@
 // in what colour.
 //
 // select_stars runs once per change of view (the main cycle decides) and
-// rebuilds the sky projection, the star plot list and the star listing;
+// rebuilds the sky projection, the star plot list and the star listing,
+// unless its inputs are exactly those of the last selection;
 // draw_star_symbols and draw_star_labels (star_symbols.hpp) draw the plot
 // list on every pass. The stars come from the catalogue (built in, or the
 // large star file) or, for fields of 3 degrees x cos(dec0) or narrower,
@@ -15,6 +16,8 @@
 
 #include <array>
 #include <cstdint>
+
+#include "base/fixed_text.hpp"
 
 #include "state/program_state.hpp"
 #include "files/record_file.hpp"
@@ -62,6 +65,22 @@ struct StarCellSlot {
     StarBlock block{};
 };
 
+// What a selection depends on, exactly as it was given: the two entries of
+// the camera matrix the field's rotation is taken from, the centre, the
+// field of view, the star limit and the two star file names. Reals are
+// kept as their bits, so that -0 differs from +0 and NaN matches nothing.
+struct StarSelectionInputs {
+    uint64_t north_x_bits = 0;  // camera_matrix(1, 3)
+    uint64_t north_y_bits = 0;  // camera_matrix(2, 3)
+    uint64_t ra_bits = 0;       // shown_ra
+    uint64_t dec_bits = 0;      // shown_dec
+    uint32_t field_of_view_bits = 0;
+    int32_t star_limit_milli = 0;
+    FixedText<80> star_file;
+    FixedText<80> large_star_file;
+    friend bool operator==(const StarSelectionInputs&, const StarSelectionInputs&) = default;
+};
+
 struct StarField {
     // Kept for the whole run.
     bool first_call_done = false;   // star file opened and tried
@@ -71,7 +90,11 @@ struct StarField {
     std::array<StarCellSlot, 5> corner_slots{};  // corners 1..4, element 0 unused
     int32_t cell_reads = 0;         // star file records read so far in the run
 
-    // The last selection.
+    // The last selection, and what it was made from: a selection from the
+    // same inputs is the same, and is kept rather than made again.
+    bool selection_made = false;
+    StarSelectionInputs selection_inputs{};
+    int32_t selections_made = 0;    // selections computed so far in the run (kept ones not counted)
     SkyProjection sky_projection{};
     StarPlotList plot_list{};
     StarListing listing{};

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "device/graphics_device.hpp"
 #include "device_rig.hpp"
@@ -284,6 +287,65 @@ TEST_P(DrawOnEveryAdapter, DirectDotsMatchTheServiceDotByDot) {
     const Frame direct = rig.frame();
     EXPECT_GT(lit_count(direct), 1000);
     EXPECT_EQ(direct.pixels, dot_by_dot.frame().pixels);
+}
+
+// Many random polylines, short and long, in every direction and reaching
+// off every edge, with colours the screen has and has not, drawn as one
+// batch, one polyline at a time, and dot by dot through the service: the
+// same pages, dash counter and drawing colour all three ways.
+TEST_P(DrawOnEveryAdapter, PolylineBatchMatchesSinglePolylinesAndTheServiceDotByDot) {
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> coordinate(-120, 850);
+    std::uniform_int_distribution<int> nearby(-12, 12);
+    std::uniform_int_distribution<int> colour(-1, 17);
+    std::uniform_int_distribution<int> points_in(1, 9);
+    std::vector<std::vector<PixelPoint>> shapes;
+    for (int i = 0; i < 400; ++i) {
+        std::vector<PixelPoint> shape;
+        const int count = points_in(random);
+        const bool short_steps = i % 2 == 0;
+        int x = coordinate(random), y = coordinate(random) / 2;
+        for (int k = 0; k < count; ++k) {
+            shape.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+            x = short_steps ? x + nearby(random) : coordinate(random);
+            y = short_steps ? y + nearby(random) : coordinate(random) / 2;
+        }
+        shapes.push_back(shape);
+    }
+    std::vector<ColouredPolyline> batch;
+    for (const auto& shape : shapes) {
+        const auto n = static_cast<int32_t>(shape.size()) - 1;
+        batch.push_back({static_cast<int16_t>(colour(random)), n, shape});
+    }
+
+    Rig one_by_one{GetParam().adapter}, dot_by_dot{GetParam().adapter};
+    dot_by_dot.dev.direct_dots = false;
+    enter_graphics(one_by_one.dev);
+    enter_graphics(dot_by_dot.dev);
+    draw_polylines(rig.dev, batch);
+    for (Rig* r : {&one_by_one, &dot_by_dot}) {
+        for (const ColouredPolyline& line : batch) {
+            set_draw_colour(r->dev, line.colour);
+            draw_polyline(r->dev, line.n, line.points);
+        }
+    }
+    EXPECT_GT(lit_count(rig.frame()), 5000);
+    for (Rig* r : {&one_by_one, &dot_by_dot}) {
+        EXPECT_EQ(rig.dev.pattern_counter, r->dev.pattern_counter);
+        EXPECT_EQ(rig.dev.draw_colour, r->dev.draw_colour);
+        EXPECT_EQ(rig.machine.video().graphics, r->machine.video().graphics);
+        EXPECT_EQ(rig.machine.hercules().memory, r->machine.hercules().memory);
+    }
+}
+
+TEST(DrawShape, PolylineBatchInTextModeSetsTheColourOnly) {
+    Rig rig{2};
+    const std::array<PixelPoint, 2> points = {{{0, 0}, {10, 10}}};
+    const std::array<ColouredPolyline, 2> batch = {{{3, 1, points}, {5, 1, points}}};
+    draw_polylines(rig.dev, batch);
+    EXPECT_EQ(rig.dev.draw_colour, 5);
+    EXPECT_EQ(rig.dev.pattern_counter, 0);
+    for (const auto& line : displayed_text(rig.machine)) EXPECT_EQ(line, std::string(80, ' '));
 }
 
 TEST(DrawShape, CodeInFrontOfTheVideoServiceSeesEveryDot) {

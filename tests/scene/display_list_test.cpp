@@ -1,6 +1,8 @@
 #include "scene/display_list.hpp"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,32 @@ TEST_F(DisplayListTest, ExactlyFourThousandPointsAreDrawn) {
     EXPECT_EQ(screen.polylines.back().points,
               (std::vector<XY>{{499, 3}, {499, 13}}));
     EXPECT_EQ(list.previous_picture.polyline_count, 2000);
+}
+
+TEST_F(DisplayListTest, EveryPolylineReachesTheScreenInOrderWithItsColour) {
+    // 700 polylines of 1 to 5 points, more than the screen is handed at once.
+    std::vector<std::string> expected_calls;
+    std::vector<std::vector<XY>> expected_points;
+    for (int i = 0; i < 700; ++i) {
+        const int length = 1 + i % 5;
+        const auto colour = static_cast<int16_t>(i % 16);
+        std::vector<XY> points;
+        for (int k = 0; k < length; ++k) {
+            points.push_back({i % 600, k + i / 600});
+            add(static_cast<float>(i % 600), static_cast<float>(k + i / 600), k == 0 ? colour : int16_t{0}, k == 0);
+        }
+        expected_calls.push_back("colour " + std::to_string(colour));
+        expected_calls.push_back("polyline " + std::to_string(length - 1));
+        expected_points.push_back(points);
+    }
+    draw_display_list(list, screen);
+    std::vector<std::string> drawing(screen.calls.begin() + 2, screen.calls.end());  // after enter and clear
+    EXPECT_EQ(drawing, expected_calls);
+    ASSERT_EQ(screen.polylines.size(), expected_points.size());
+    for (std::size_t i = 0; i < expected_points.size(); ++i) {
+        EXPECT_EQ(screen.polylines[i].points, expected_points[i]) << i;
+        EXPECT_EQ(screen.polylines[i].colour, static_cast<int16_t>(i % 16)) << i;
+    }
 }
 
 TEST_F(DisplayListTest, TheNextPointAfterFourThousandEndsTheProgram) {

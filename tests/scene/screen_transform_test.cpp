@@ -1,6 +1,8 @@
 #include "scene/screen_transform.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,30 @@ TEST(ScreenTransform, NintRoundsHalvesAwayFromZero) {
         {2.49f, 2},  {-2.49f, -2}, {0.0f, 0},    {-0.0f, 0},     {7.0f, 7},       {-7.51f, -8},
     };
     for (const auto& [v, expected] : cases) EXPECT_EQ(nint(v), expected) << v;
+}
+
+// Against the library's rounding (halves away from zero) with the range
+// saturated, over reals spread across every exponent, and the neighbours of
+// each half and of the 32-bit limits, where a shortcut would slip.
+TEST(ScreenTransform, NintAgreesWithLibraryRoundingOverTheReals) {
+    const auto reference = [](float v) -> int32_t {
+        if (std::isnan(v)) return 0;
+        const double r = std::round(static_cast<double>(v));
+        if (r >= 2147483648.0) return std::numeric_limits<int32_t>::max();
+        if (r < -2147483648.0) return std::numeric_limits<int32_t>::min();
+        return static_cast<int32_t>(r);
+    };
+    for (uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 4099) {
+        const float v = std::bit_cast<float>(static_cast<uint32_t>(bits));
+        ASSERT_EQ(nint(v), reference(v)) << v;
+    }
+    for (float half : {0.5f, 1.5f, 2.5f, 1023.5f, 4194303.5f, 8388607.5f, 8388608.0f, 2147483648.0f, 2147483520.0f}) {
+        for (float v : {half, -half}) {
+            for (float w : {std::nextafter(v, 0.0f), v, std::nextafter(v, 2 * v)}) ASSERT_EQ(nint(w), reference(w)) << w;
+        }
+    }
+    ASSERT_EQ(nint(std::numeric_limits<float>::infinity()), std::numeric_limits<int32_t>::max());
+    ASSERT_EQ(nint(-std::numeric_limits<float>::infinity()), std::numeric_limits<int32_t>::min());
 }
 
 TEST(ScreenTransform, NintAndPixelsSaturateInsteadOfOverflowing) {

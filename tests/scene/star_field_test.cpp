@@ -4,11 +4,15 @@
 // the flat-sky offsets (east to the left, north up) worked out by hand.
 #include "scene/star_field.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -428,6 +432,190 @@ TEST_F(StarSelection, ListingKeepsTheFirstTwentyAndPlotListTheRest) {
         EXPECT_EQ(plot().colour[i], colours[i - 1]) << i;
         EXPECT_FLOAT_EQ(plot().size[i], sizes[i - 1]) << i;
     }
+}
+
+// ---- Wide fields against the projection worked out here --------------------
+
+// north_up_camera turned by phi about the boresight.
+Mat3d turned_camera(double ra, double dec, double phi) {
+    const Mat3d m = north_up_camera(ra, dec);
+    Mat3d t = m;
+    for (int j = 1; j <= 3; ++j) {
+        t(1, j) = std::cos(phi) * m(1, j) + std::sin(phi) * m(2, j);
+        t(2, j) = -std::sin(phi) * m(1, j) + std::cos(phi) * m(2, j);
+    }
+    return t;
+}
+
+// A sky of stars all over, seen through wide fields of every size, place
+// and turn: every star well inside the square (by the projection about the
+// nearer pole, turned as the camera is) is shown where it belongs, and no
+// star well outside is. Stars near the corners of turned fields lie up to
+// 1.41 half widths east or west of the centre: a test that leaves stars
+// early must not lose them.
+TEST_F(StarSelection, WideFieldsShowExactlyTheStarsInsideTheTurnedSquare) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<std::vector<StarEntry>> zones(4);
+    std::vector<std::pair<double, double>> sky;
+    for (int i = 0; i < 4 * 400; ++i) {
+        const double ra = two_pi * unit(random) - pi;
+        const double dec = std::asin(2.0 * unit(random) - 1.0);
+        zones[static_cast<std::size_t>(i % 4)].push_back({e8(ra), e8(dec), 100});
+        sky.push_back({e8(ra) * 1e-8, e8(dec) * 1e-8});
+    }
+    use_large(zones);
+    int checked_inside = 0;
+    for (int f = 0; f < 60; ++f) {
+        const double ra0 = two_pi * unit(random);
+        const double dec0 = (f % 10 == 0 ? 1.0 : 0.5) * pi * (unit(random) - 0.5);
+        const double phi = two_pi * unit(random);
+        const float fov = static_cast<float>((8.0 + 40.0 * unit(random)) * deg);
+        const Mat3d camera = turned_camera(ra0, dec0, phi);
+        view.field_of_view = fov;
+        select_stars(*field, mission, view, camera, ra0, dec0);
+        ASSERT_TRUE(field->sky_projection.wide_field);
+
+        const double theta = pi / 2 - std::atan2(camera(2, 3), camera(1, 3));
+        const double c = std::cos(theta), s = std::sin(theta);
+        const double half = fov / 2.0, units_per_rad = 700.0 / fov;
+        const double ra_centre = ra0 > pi ? ra0 - two_pi : ra0;
+        int inside = 0, near_edge = 0;
+        for (const auto& [ra, dec] : sky) {
+            double a = ra - ra_centre;
+            if (a < -pi) a += two_pi;
+            if (a > pi) a -= two_pi;
+            const double q = pi / 2;
+            const double east = std::cos(dec) * std::sin(a);
+            const double north = dec > 0 ? q - (q - dec) * std::cos(a) - dec0 : -q + (q + dec) * std::cos(a) - dec0;
+            const double u = c * east + s * north, v = -s * east + c * north;
+            const double reach = std::max(std::fabs(u), std::fabs(v));
+            if (std::fabs(reach - half) < 1e-5 * half) {
+                ++near_edge;
+                continue;
+            }
+            if (reach > half) continue;
+            ++inside;
+            const double px = u * units_per_rad + 512.0, py = v * units_per_rad + 384.0;
+            bool found = false;
+            for (int n = 1; n <= plot().count && !found; ++n)
+                found = std::fabs(x(n) - px) < 0.05 && std::fabs(y(n) - py) < 0.05;
+            EXPECT_TRUE(found) << "field " << f << ": star at " << ra << ", " << dec << " missing";
+        }
+        EXPECT_GE(plot().count, inside) << f;
+        EXPECT_LE(plot().count, inside + near_edge) << f;
+        checked_inside += inside;
+    }
+    EXPECT_GT(checked_inside, 1000);
+}
+
+// ---- The last selection kept -----------------------------------------------
+
+// Selecting again from exactly the same inputs keeps the last selection;
+// a change of any input (the camera's turn, the centre, the field, the
+// star limit, either star file) selects afresh, with the result a fresh
+// star field gives for the same inputs.
+TEST_F(StarSelection, SameInputsKeepTheSelectionAndAnyChangeSelectsAgain) {
+    std::vector<StarEntry> stars;
+    for (int i = 0; i < 40; ++i)
+        stars.push_back({e8(1.0 + 0.004 * (i % 8) - 0.014), e8(0.3 + 0.004 * (i / 8) - 0.008), 100 * (i % 45) + 30});
+    use_large({stars, {}, {}, {}});
+    const std::string other_large = scratch_path("other_large.dat");
+    test::write_large_star_file(other_large, test::large_record_bytes({{stars[0], stars[1]}, {}, {}, {}}));
+
+    struct Inputs {
+        double ra = 1.0, dec = 0.3, phi = 0.2;  // the centre given, the camera's turn
+        double camera_ra = 1.0, camera_dec = 0.3;  // where the camera looks
+        float fov = static_cast<float>(10 * deg);
+        int32_t limit = 3000;
+        std::string large;
+    };
+    const auto run = [&](StarField& target, const Inputs& in) {
+        MissionSetup m = mission;
+        m.large_star_file.assign(in.large);
+        ViewSettings v = view;
+        v.field_of_view = in.fov;
+        v.star_limit_milli = in.limit;
+        select_stars(target, m, v, turned_camera(in.camera_ra, in.camera_dec, in.phi), in.ra, in.dec);
+    };
+    const auto same_selection = [](const StarField& a, const StarField& b) {
+        if (a.plot_list.count != b.plot_list.count || a.listing.count != b.listing.count) return false;
+        for (std::size_t k = 1; k <= static_cast<std::size_t>(a.plot_list.count); ++k) {
+            if (a.plot_list.x[k] != b.plot_list.x[k] || a.plot_list.y[k] != b.plot_list.y[k] ||
+                a.plot_list.m10[k] != b.plot_list.m10[k])
+                return false;
+        }
+        return a.sky_projection.sky_rotation == b.sky_projection.sky_rotation &&
+               a.sky_projection.units_per_radian == b.sky_projection.units_per_radian;
+    };
+
+    const Inputs base{.large = large};
+    run(*field, base);
+    ASSERT_EQ(field->selections_made, 1);
+    const int32_t shown = field->plot_list.count;
+    ASSERT_GT(shown, 5);
+    run(*field, base);
+    EXPECT_EQ(field->selections_made, 1);
+    EXPECT_EQ(field->plot_list.count, shown);
+
+    struct Change {
+        const char* what;
+        Inputs in;
+    };
+    const Change changes[] = {
+        {"turn", {.phi = 0.2 + 1e-9, .large = large}},
+        {"right ascension", {.ra = 1.0 + 1e-4, .large = large}},
+        {"declination", {.dec = 0.3 - 1e-4, .large = large}},
+        {"camera", {.camera_ra = 1.0 + 1e-12, .camera_dec = 0.3 - 1e-12, .large = large}},
+        {"field", {.fov = std::nextafter(static_cast<float>(10 * deg), 1.0f), .large = large}},
+        {"star limit", {.limit = 2000, .large = large}},
+        {"large star file", {.large = other_large}},
+    };
+    for (const Change& change : changes) {
+        // From the base inputs, this one change.
+        run(*field, base);
+        int32_t made = field->selections_made;
+        run(*field, change.in);
+        EXPECT_EQ(field->selections_made, ++made) << change.what;
+        // The same inputs once more: kept.
+        run(*field, change.in);
+        EXPECT_EQ(field->selections_made, made) << change.what;
+        // The catalogue is read once a run, at its first use: a field that
+        // read another file first holds other stars, so only selections
+        // from the same catalogue are compared.
+        if (change.in.large != large) continue;
+        auto fresh = std::make_unique<StarField>();
+        run(*fresh, change.in);
+        EXPECT_TRUE(same_selection(*field, *fresh)) << change.what;
+    }
+    std::remove(other_large.c_str());
+}
+
+// A turn given as -0 rather than +0 in the camera's north entries (which
+// the field's rotation angle tells apart) is another input; the same
+// star file name in a changed mission is not.
+TEST_F(StarSelection, KeptSelectionComparesTheInputsBitForBit) {
+    Mat3d camera = north_up_camera(2.0, 0.0);
+    camera(1, 3) = 0.0;
+    view.field_of_view = static_cast<float>(10 * deg);
+    select_stars(*field, mission, view, camera, 2.0, 0.0);
+    camera(1, 3) = -0.0;
+    select_stars(*field, mission, view, camera, 2.0, 0.0);
+    EXPECT_EQ(field->selections_made, 2);
+    MissionSetup same_names = mission;
+    select_stars(*field, same_names, view, camera, 2.0, 0.0);
+    EXPECT_EQ(field->selections_made, 2);
+}
+
+// A selection that stops the program keeps nothing: the same inputs again
+// select again (and stop again).
+TEST_F(StarSelection, StoppedSelectionIsNotKept) {
+    const double dec = 2.5 * deg, ra = 17.5 * deg;
+    use_cells({{cell(ra, dec), cluster(301, ra, dec)}});
+    view.star_limit_milli = 9999;
+    EXPECT_FALSE(select_stop(ra, dec, static_cast<float>(1 * deg)).empty());
+    EXPECT_FALSE(select_stop(ra, dec, static_cast<float>(1 * deg)).empty());
+    EXPECT_EQ(field->selections_made, 2);
 }
 
 // ---- The corner caches -----------------------------------------------------
