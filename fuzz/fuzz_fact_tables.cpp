@@ -1,15 +1,18 @@
 // Any bytes as a builder fact table (comment-headed CSV), as the table of
-// satellite orbit theories and as a mission recipe: each reader gives values
-// or false with one line naming the file.
+// satellite orbit theories, as the tables of secular terms and zonal
+// harmonics, and as a mission recipe: each reader gives values or false with
+// one line naming the file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "csv_table.hpp"
 #include "fuzz_file_scratch.hpp"
 #include "mission_recipe.hpp"
+#include "satellite_secular.hpp"
 #include "satellite_theory.hpp"
 
 namespace {
@@ -40,6 +43,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             expect_one_line(error, path);
         } else if (found) {
             (void)skelmar::builder::satellite_position_b1950(s, 1.2e9);
+        }
+    }
+    {
+        // The secular-terms reader opens its two tables by name in a folder.
+        static const std::string folder = [] {
+            const std::string f = skelmar::fuzzing::scratch_file("secular_terms");
+            std::filesystem::create_directories(f);
+            return f;
+        }();
+        for (const char* name : {"/satellite_secular_terms.csv", "/zonal_harmonics.csv"})
+            skelmar::fuzzing::write_input(folder + name, data, size);
+        std::vector<skelmar::builder::SatelliteElements> moons(8);
+        for (int k = 0; k < 8; ++k) {
+            moons[k].identifier = 601 + k;
+            moons[k].a_km = 185000.0 + 400000.0 * k;
+            moons[k].n_deg_per_day = 380.0 / (1 + k);
+        }
+        std::vector<std::string> notes;
+        error.clear();
+        if (!skelmar::builder::apply_satellite_secular_terms(folder, 6, moons, notes, error)) {
+            if (error.empty() || error.find('\n') != std::string::npos || error.find(folder) == std::string::npos)
+                std::abort();
+        } else {
+            for (const skelmar::builder::SatelliteElements& m : moons)
+                (void)skelmar::builder::satellite_position_b1950(m, 1.2e9);
         }
     }
     skelmar::builder::Recipe recipe;
