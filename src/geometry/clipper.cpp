@@ -50,18 +50,6 @@ bool misses_window(int32_t c0, int32_t c1) {
 
 }  // namespace
 
-int32_t window_region(float x, float y) {
-    const bool above = y < window_top;
-    const bool below = y >= window_bottom;
-    const bool left = x < window_left;
-    const bool right = x >= window_right;
-    if (above) return right ? 5 : (left ? 8 : 1);
-    if (below) return right ? 6 : (left ? 7 : 3);
-    if (right) return 2;
-    if (left) return 4;
-    return region_inside;
-}
-
 void edge_crossing(float x0, float y0, int32_t c0, float x1, float y1, int32_t c1, float& x_cross,
                    float& y_cross) {
     const Line line = line_through(x0, y0, x1, y1);
@@ -123,9 +111,8 @@ ClippedPoints crossing_both_outside(float x0, float y0, int32_t c0, float x1, fl
     return out;
 }
 
-ClippedPoints clip_to_window(ClipperState& state, bool& started, float x, float y) {
+ClippedPoints clip_to_window_general(ClipperState& state, bool& started, float x, float y, int32_t c1) {
     ClippedPoints out;
-    const int32_t c1 = window_region(x, y);
     if (!started) {
         started = true;
         if (c1 == region_inside) add(out, x, y, true);

@@ -39,10 +39,47 @@ struct ClippedPoints {
 
 // Region code of a point: 9 inside, 1 above, 2 right, 3 below, 4 left,
 // 5 above-right, 6 below-right, 7 below-left, 8 above-left.
-int32_t window_region(float x, float y);
+inline int32_t window_region(float x, float y) {
+    const bool above = y < window_top;
+    const bool below = y >= window_bottom;
+    const bool left = x < window_left;
+    const bool right = x >= window_right;
+    if (above) return right ? 5 : (left ? 8 : 1);
+    if (below) return right ? 6 : (left ? 7 : 3);
+    if (right) return 2;
+    if (left) return 4;
+    return region_inside;
+}
+
+// clip_to_window for every case but a point inside that follows a point
+// inside; c1 is the region of (x, y).
+ClippedPoints clip_to_window_general(ClipperState& state, bool& started, float x, float y, int32_t c1);
+
+// The common case of clip_to_window, for callers that want to skip the
+// answer record: when (x, y) lies inside and follows a point inside of a
+// started polyline, takes it as the previous point and returns true (it
+// passes on unchanged, pen down); otherwise changes nothing and returns false.
+inline bool pass_inside_point(ClipperState& state, bool started, float x, float y) {
+    if (!started || state.c0 != region_inside || window_region(x, y) != region_inside) return false;
+    state.x0 = x;
+    state.y0 = y;
+    return true;
+}
 
 // Clips the next point (x, y) of the current polyline against the window.
-ClippedPoints clip_to_window(ClipperState& state, bool& started, float x, float y);
+// Inline: most points of a picture lie inside, after a point inside, and
+// pass straight through.
+inline ClippedPoints clip_to_window(ClipperState& state, bool& started, float x, float y) {
+    if (!pass_inside_point(state, started, x, y)) {
+        return clip_to_window_general(state, started, x, y, window_region(x, y));
+    }
+    ClippedPoints out;
+    out.n = 1;
+    out.x[0] = x;
+    out.y[0] = y;
+    out.pen_up[0] = false;
+    return out;
+}
 
 // Where the segment from (x0, y0) to (x1, y1), exactly one end outside the
 // window, meets the window edge. Field units.
