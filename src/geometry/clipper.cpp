@@ -32,22 +32,6 @@ void add(ClippedPoints& out, float x, float y, bool pen_up) {
     ++out.n;
 }
 
-// Pairs of outside regions whose joining segment cannot meet the window.
-bool misses_window(int32_t c0, int32_t c1) {
-    if (c0 == c1) return true;
-    switch (c0) {
-        case 1: return c1 == 5 || c1 == 8;
-        case 2: return c1 == 5 || c1 == 6;
-        case 3: return c1 == 6 || c1 == 7;
-        case 4: return c1 == 7 || c1 == 8;
-        case 5: return !(c1 == 3 || c1 == 4 || c1 == 7);
-        case 6: return !(c1 == 1 || c1 == 4 || c1 == 8);
-        case 7: return !(c1 == 1 || c1 == 2 || c1 == 5);
-        case 8: return !(c1 == 2 || c1 == 3 || c1 == 6);
-        default: return false;
-    }
-}
-
 }  // namespace
 
 void edge_crossing(float x0, float y0, int32_t c0, float x1, float y1, int32_t c1, float& x_cross,

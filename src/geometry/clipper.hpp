@@ -51,6 +51,22 @@ inline int32_t window_region(float x, float y) {
     return region_inside;
 }
 
+// Pairs of outside regions whose joining segment cannot meet the window.
+inline bool misses_window(int32_t c0, int32_t c1) {
+    if (c0 == c1) return true;
+    switch (c0) {
+        case 1: return c1 == 5 || c1 == 8;
+        case 2: return c1 == 5 || c1 == 6;
+        case 3: return c1 == 6 || c1 == 7;
+        case 4: return c1 == 7 || c1 == 8;
+        case 5: return !(c1 == 3 || c1 == 4 || c1 == 7);
+        case 6: return !(c1 == 1 || c1 == 4 || c1 == 8);
+        case 7: return !(c1 == 1 || c1 == 2 || c1 == 5);
+        case 8: return !(c1 == 2 || c1 == 3 || c1 == 6);
+        default: return false;
+    }
+}
+
 // clip_to_window for every case but a point inside that follows a point
 // inside; c1 is the region of (x, y).
 ClippedPoints clip_to_window_general(ClipperState& state, bool& started, float x, float y, int32_t c1);
@@ -63,6 +79,20 @@ inline bool pass_inside_point(ClipperState& state, bool started, float x, float 
     if (!started || state.c0 != region_inside || window_region(x, y) != region_inside) return false;
     state.x0 = x;
     state.y0 = y;
+    return true;
+}
+
+// The other common case: when (x, y) and the previous point of a started
+// polyline lie outside on a segment that cannot meet the window, takes
+// (x, y) as the previous point and returns true (nothing passes on);
+// otherwise changes nothing and returns false.
+inline bool pass_missing_point(ClipperState& state, bool started, float x, float y) {
+    if (!started || state.c0 == region_inside) return false;
+    const int32_t c1 = window_region(x, y);
+    if (c1 == region_inside || !misses_window(state.c0, c1)) return false;
+    state.x0 = x;
+    state.y0 = y;
+    state.c0 = c1;
     return true;
 }
 

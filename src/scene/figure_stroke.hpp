@@ -35,6 +35,7 @@ public:
             last_pen_up_ = false;
             return;
         }
+        if (pass_missing_point(pen_.clipper, started_, x, y)) return;  // outside, nothing added
         const ClippedPoints c = add_clipped_point(pen_, started_, x, y, colour_);
         if (c.n == 0) return;
         const auto last = static_cast<std::size_t>(c.n - 1);
