@@ -32,35 +32,7 @@ void add(ClippedPoints& out, float x, float y, bool pen_up) {
     ++out.n;
 }
 
-// Pairs of outside regions whose joining segment cannot meet the window.
-bool misses_window(int32_t c0, int32_t c1) {
-    if (c0 == c1) return true;
-    switch (c0) {
-        case 1: return c1 == 5 || c1 == 8;
-        case 2: return c1 == 5 || c1 == 6;
-        case 3: return c1 == 6 || c1 == 7;
-        case 4: return c1 == 7 || c1 == 8;
-        case 5: return !(c1 == 3 || c1 == 4 || c1 == 7);
-        case 6: return !(c1 == 1 || c1 == 4 || c1 == 8);
-        case 7: return !(c1 == 1 || c1 == 2 || c1 == 5);
-        case 8: return !(c1 == 2 || c1 == 3 || c1 == 6);
-        default: return false;
-    }
-}
-
 }  // namespace
-
-int32_t window_region(float x, float y) {
-    const bool above = y < window_top;
-    const bool below = y >= window_bottom;
-    const bool left = x < window_left;
-    const bool right = x >= window_right;
-    if (above) return right ? 5 : (left ? 8 : 1);
-    if (below) return right ? 6 : (left ? 7 : 3);
-    if (right) return 2;
-    if (left) return 4;
-    return region_inside;
-}
 
 void edge_crossing(float x0, float y0, int32_t c0, float x1, float y1, int32_t c1, float& x_cross,
                    float& y_cross) {
@@ -123,9 +95,8 @@ ClippedPoints crossing_both_outside(float x0, float y0, int32_t c0, float x1, fl
     return out;
 }
 
-ClippedPoints clip_to_window(ClipperState& state, bool& started, float x, float y) {
+ClippedPoints clip_to_window_general(ClipperState& state, bool& started, float x, float y, int32_t c1) {
     ClippedPoints out;
-    const int32_t c1 = window_region(x, y);
     if (!started) {
         started = true;
         if (c1 == region_inside) add(out, x, y, true);

@@ -39,10 +39,77 @@ struct ClippedPoints {
 
 // Region code of a point: 9 inside, 1 above, 2 right, 3 below, 4 left,
 // 5 above-right, 6 below-right, 7 below-left, 8 above-left.
-int32_t window_region(float x, float y);
+inline int32_t window_region(float x, float y) {
+    const bool above = y < window_top;
+    const bool below = y >= window_bottom;
+    const bool left = x < window_left;
+    const bool right = x >= window_right;
+    if (above) return right ? 5 : (left ? 8 : 1);
+    if (below) return right ? 6 : (left ? 7 : 3);
+    if (right) return 2;
+    if (left) return 4;
+    return region_inside;
+}
+
+// Pairs of outside regions whose joining segment cannot meet the window.
+inline bool misses_window(int32_t c0, int32_t c1) {
+    if (c0 == c1) return true;
+    switch (c0) {
+        case 1: return c1 == 5 || c1 == 8;
+        case 2: return c1 == 5 || c1 == 6;
+        case 3: return c1 == 6 || c1 == 7;
+        case 4: return c1 == 7 || c1 == 8;
+        case 5: return !(c1 == 3 || c1 == 4 || c1 == 7);
+        case 6: return !(c1 == 1 || c1 == 4 || c1 == 8);
+        case 7: return !(c1 == 1 || c1 == 2 || c1 == 5);
+        case 8: return !(c1 == 2 || c1 == 3 || c1 == 6);
+        default: return false;
+    }
+}
+
+// clip_to_window for every case but a point inside that follows a point
+// inside; c1 is the region of (x, y).
+ClippedPoints clip_to_window_general(ClipperState& state, bool& started, float x, float y, int32_t c1);
+
+// The common case of clip_to_window, for callers that want to skip the
+// answer record: when (x, y) lies inside and follows a point inside of a
+// started polyline, takes it as the previous point and returns true (it
+// passes on unchanged, pen down); otherwise changes nothing and returns false.
+inline bool pass_inside_point(ClipperState& state, bool started, float x, float y) {
+    if (!started || state.c0 != region_inside || window_region(x, y) != region_inside) return false;
+    state.x0 = x;
+    state.y0 = y;
+    return true;
+}
+
+// The other common case: when (x, y) and the previous point of a started
+// polyline lie outside on a segment that cannot meet the window, takes
+// (x, y) as the previous point and returns true (nothing passes on);
+// otherwise changes nothing and returns false.
+inline bool pass_missing_point(ClipperState& state, bool started, float x, float y) {
+    if (!started || state.c0 == region_inside) return false;
+    const int32_t c1 = window_region(x, y);
+    if (c1 == region_inside || !misses_window(state.c0, c1)) return false;
+    state.x0 = x;
+    state.y0 = y;
+    state.c0 = c1;
+    return true;
+}
 
 // Clips the next point (x, y) of the current polyline against the window.
-ClippedPoints clip_to_window(ClipperState& state, bool& started, float x, float y);
+// Inline: most points of a picture lie inside, after a point inside, and
+// pass straight through.
+inline ClippedPoints clip_to_window(ClipperState& state, bool& started, float x, float y) {
+    if (!pass_inside_point(state, started, x, y)) {
+        return clip_to_window_general(state, started, x, y, window_region(x, y));
+    }
+    ClippedPoints out;
+    out.n = 1;
+    out.x[0] = x;
+    out.y[0] = y;
+    out.pen_up[0] = false;
+    return out;
+}
 
 // Where the segment from (x0, y0) to (x1, y1), exactly one end outside the
 // window, meets the window edge. Field units.

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "base/program_stop.hpp"
-#include "scene/screen_transform.hpp"
 
 namespace skelmar {
 
@@ -39,30 +38,10 @@ void clear_display_list(DisplayList& list) {
     list.polyline_count = 0;
 }
 
-void add_point(DisplayList& list, const ScreenTransform& transform, float x, float y, int16_t colour,
-               bool pen_up) {
-    if (list.point_count >= display_list_capacity) {
-        // Nothing is stored: the scene cannot be drawn in part.
-        if (list.screen != nullptr) list.screen->leave_graphics_bw();
-        stop_program({" Scene too complicated - program terminated"});
-    }
-    ++list.point_count;
-    const auto p = static_cast<std::size_t>(list.point_count);
-    if (pen_up || list.polyline_count == 0) {
-        // A pen-down point with no polyline open would have nowhere to go;
-        // it starts one (colour 0, invisible) rather than writing record 0.
-        ++list.polyline_count;
-        const auto i = static_cast<std::size_t>(list.polyline_count);
-        list.polylines[i].first = static_cast<int16_t>(list.point_count);
-        list.polyline_colour[i] = pen_up ? colour : int16_t{0};
-        list.running_count = 1;
-        list.polylines[i].length = 1;
-    } else {
-        ++list.running_count;
-        list.polylines[static_cast<std::size_t>(list.polyline_count)].length =
-            static_cast<int16_t>(list.running_count);
-    }
-    list.points[p] = field_to_pixel(transform, x, y);
+void stop_scene_too_complicated(DisplayList& list) {
+    // Nothing is stored: the scene cannot be drawn in part.
+    if (list.screen != nullptr) list.screen->leave_graphics_bw();
+    stop_program({" Scene too complicated - program terminated"});
 }
 
 void draw_display_list(DisplayList& list, PictureScreen& screen) {

@@ -17,6 +17,7 @@
 
 #include "state/program_state.hpp"
 #include "scene/picture_screen.hpp"
+#include "scene/screen_transform.hpp"
 
 namespace skelmar {
 
@@ -72,8 +73,12 @@ void clear_display_list(DisplayList& list);
 // The first point of a scene must be pen-up. The 4001st point of a scene
 // returns the screen to text and ends the program with
 // " Scene too complicated - program terminated" (ProgramStop); nothing is stored.
-void add_point(DisplayList& list, const ScreenTransform& transform, float x, float y, int16_t colour,
-               bool pen_up);
+// Inline: every point of every picture comes through here.
+inline void add_point(DisplayList& list, const ScreenTransform& transform, float x, float y, int16_t colour,
+                      bool pen_up);
+
+// The stop add_point makes on a full list (out of line: it never returns).
+[[noreturn]] void stop_scene_too_complicated(DisplayList& list);
 
 // Saves the list into previous_picture and draws it, polyline by polyline in
 // list order. Enters graphics (enter_graphics, clear_and_show_panel) on the
@@ -84,5 +89,28 @@ void draw_display_list(DisplayList& list, PictureScreen& screen);
 // picture in colour 0, wiping them from the screen (and whatever else lies
 // on their pixels).
 void erase_previous_picture(DisplayList& list, PictureScreen& screen, int32_t keep_count);
+
+inline void add_point(DisplayList& list, const ScreenTransform& transform, float x, float y, int16_t colour,
+                      bool pen_up) {
+    if (list.point_count >= display_list_capacity) [[unlikely]] stop_scene_too_complicated(list);
+    const int32_t count = list.point_count + 1;
+    list.point_count = count;
+    if (pen_up || list.polyline_count == 0) {
+        // A pen-down point with no polyline open would have nowhere to go;
+        // it starts one (colour 0, invisible) rather than writing record 0.
+        const int32_t polyline = list.polyline_count + 1;
+        list.polyline_count = polyline;
+        const auto i = static_cast<std::size_t>(polyline);
+        list.polylines[i].first = static_cast<int16_t>(count);
+        list.polyline_colour[i] = pen_up ? colour : int16_t{0};
+        list.running_count = 1;
+        list.polylines[i].length = 1;
+    } else {
+        const int32_t running = list.running_count + 1;
+        list.running_count = running;
+        list.polylines[static_cast<std::size_t>(list.polyline_count)].length = static_cast<int16_t>(running);
+    }
+    list.points[static_cast<std::size_t>(count)] = field_to_pixel(transform, x, y);
+}
 
 }  // namespace skelmar

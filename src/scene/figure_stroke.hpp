@@ -26,6 +26,16 @@ public:
 
     // The next point (x, y), field units, through the pen's clipper.
     void to(float x, float y) {
+        if (pass_inside_point(pen_.clipper, started_, x, y)) {
+            // Most points: inside after a point inside, added as they are.
+            add_point(pen_.list, pen_.display.screen_transform, x, y, 0, false);
+            ++added_;
+            last_x_ = x;
+            last_y_ = y;
+            last_pen_up_ = false;
+            return;
+        }
+        if (pass_missing_point(pen_.clipper, started_, x, y)) return;  // outside, nothing added
         const ClippedPoints c = add_clipped_point(pen_, started_, x, y, colour_);
         if (c.n == 0) return;
         const auto last = static_cast<std::size_t>(c.n - 1);

@@ -16,7 +16,17 @@ void draw_limb_outline(ScenePen& pen, const DrawnBody& body, const CircleTables&
         const Vec3f& c = circles.full_circle(1 + j * step);  // angle -90 + j step degrees
         const float u = l(1, 1) * c[0] + l(1, 2) * c[1];
         const float v = l(2, 1) * c[0] + l(2, 2) * c[1];
-        const ClippedPoints out = add_clipped_point(pen, started, body.x + factor * u, body.y + factor * v, colour);
+        const float x = body.x + factor * u;
+        const float y = body.y + factor * v;
+        if (pass_inside_point(pen.clipper, started, x, y)) {
+            // Inside after a point inside: added as it is.
+            add_point(pen.list, pen.display.screen_transform, x, y, 0, false);
+            ++handed_on;
+            last_x = x;
+            last_y = y;
+            continue;
+        }
+        const ClippedPoints out = add_clipped_point(pen, started, x, y, colour);
         handed_on += out.n;
         if (out.n > 0) {
             last_x = out.x[static_cast<std::size_t>(out.n - 1)];

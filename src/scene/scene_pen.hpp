@@ -24,9 +24,21 @@ struct ScenePen {
 // caller's flag for this polyline (false before its first point). Returns
 // the clipper's answer (0, 1 or 2 points) so callers can count or remember
 // them.
-ClippedPoints add_clipped_point(ScenePen& pen, bool& started, float x, float y, int16_t colour);
+// Inline, as are the clipper's common case and add_point: figures pass
+// thousands of points a picture.
+inline ClippedPoints add_clipped_point(ScenePen& pen, bool& started, float x, float y, int16_t colour) {
+    const ClippedPoints out = clip_to_window(pen.clipper, started, x, y);
+    for (int32_t i = 0; i < out.n; ++i) {
+        const bool up = out.pen_up[static_cast<std::size_t>(i)];
+        add_point(pen.list, pen.display.screen_transform, out.x[static_cast<std::size_t>(i)],
+                  out.y[static_cast<std::size_t>(i)], up ? colour : int16_t{0}, up);
+    }
+    return out;
+}
 
 // Adds (x, y) unclipped: pen-up in `colour`, or pen-down (colour 0).
-void add_scene_point(ScenePen& pen, float x, float y, int16_t colour, bool pen_up);
+inline void add_scene_point(ScenePen& pen, float x, float y, int16_t colour, bool pen_up) {
+    add_point(pen.list, pen.display.screen_transform, x, y, pen_up ? colour : int16_t{0}, pen_up);
+}
 
 }  // namespace skelmar
