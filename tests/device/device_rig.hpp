@@ -55,4 +55,36 @@ inline const char* adapter_name(int adapter) {
 
 inline int lit_count(const Frame& f) { return lit_count(f, 0, 0, f.width - 1, f.height - 1); }
 
+// Resident code in front of the video service that passes every request on
+// and counts those of one function (AH). It knows no fast path: what the
+// device layer draws through it reaches the service as single requests.
+class RequestCounter final : public InterruptService {
+public:
+    explicit RequestCounter(uint8_t function) : function_(function) {}
+    FarPointer previous{};
+    int count = 0;
+    void handle(Machine& m, Registers& r) override {
+        if (r.ah() == function_) ++count;
+        m.call(previous, r);
+    }
+
+private:
+    uint8_t function_;
+};
+
+// Loads a RequestCounter for function and points the video interrupt at it
+// through the DOS set-vector request, as resident code does.
+inline RequestCounter& count_video_requests(Rig& rig, uint8_t function) {
+    auto code = std::make_unique<RequestCounter>(function);
+    RequestCounter& counter = *code;
+    counter.previous = rig.machine.vector(video_interrupt);
+    const FarPointer entry = rig.machine.load_resident(std::move(code));
+    Registers r;
+    r.ax = 0x2500 | video_interrupt;
+    r.ds = entry.segment;
+    r.dx = entry.offset;
+    rig.machine.interrupt(dos_interrupt, r);
+    return counter;
+}
+
 }  // namespace skelmar::test

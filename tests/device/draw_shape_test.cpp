@@ -229,32 +229,6 @@ INSTANTIATE_TEST_SUITE_P(Adapters, DrawOnEveryAdapter,
                                            AdapterCase{3, 720, 348}),
                          [](const auto& info) { return adapter_name(info.param.adapter); });
 
-// Resident code in front of the video service that passes every request on
-// and counts the write-dot requests: it knows no fast path, so every dot
-// reaches the video service as its own request.
-class DotCounter final : public InterruptService {
-public:
-    FarPointer previous{};
-    int dots = 0;
-    void handle(Machine& m, Registers& r) override {
-        if (r.ah() == 0x0C) ++dots;
-        m.call(previous, r);
-    }
-};
-
-DotCounter& stand_in_front(Rig& rig) {
-    auto code = std::make_unique<DotCounter>();
-    DotCounter& counter = *code;
-    counter.previous = rig.machine.vector(video_interrupt);
-    const FarPointer entry = rig.machine.load_resident(std::move(code));
-    Registers r;
-    r.ax = 0x2500 | video_interrupt;
-    r.ds = entry.segment;
-    r.dx = entry.offset;
-    rig.machine.interrupt(dos_interrupt, r);
-    return counter;
-}
-
 // Polylines across each other and off the screen, exclusive-or boxes,
 // dashed lines and both pages: what the service's dot requests make, dot by
 // dot, is the reference for the direct writes of a run of dots.
@@ -352,7 +326,7 @@ TEST(DrawShape, CodeInFrontOfTheVideoServiceSeesEveryDot) {
     Rig plain{2}, watched{2};
     enter_graphics(plain.dev);
     enter_graphics(watched.dev);
-    DotCounter& counter = stand_in_front(watched);
+    const RequestCounter& dots = count_video_requests(watched, 0x0C);  // write dot
     const std::array<PixelPoint, 4> points = {{{5, 5}, {700, 190}, {-40, 120}, {330, -20}}};
     for (Rig* r : {&plain, &watched}) {
         set_draw_colour(r->dev, 6);
@@ -361,7 +335,7 @@ TEST(DrawShape, CodeInFrontOfTheVideoServiceSeesEveryDot) {
     }
     // One dot per column of each clamped segment: (5, 5) to (639, 190),
     // on to (0, 120), on to (330, 0); then the four edges of the box.
-    EXPECT_EQ(counter.dots, 635 + 640 + 331 + 2 * 281 + 2 * 131);
+    EXPECT_EQ(dots.count, 635 + 640 + 331 + 2 * 281 + 2 * 131);
     EXPECT_EQ(watched.machine.video().graphics, plain.machine.video().graphics);
 }
 

@@ -252,35 +252,14 @@ TEST_P(TextRuns, RunsLeaveWhatCharacterByCharacterRequestsLeave) {
 INSTANTIATE_TEST_SUITE_P(Adapters, TextRuns, ::testing::Values(1, 2, 3),
                          [](const auto& info) { return adapter_name(info.param); });
 
-// Resident code in front of the video service that passes every request on
-// and counts the write-character requests: it knows no runs, so each
-// character reaches the service as its own request.
-class CharacterCounter final : public InterruptService {
-public:
-    FarPointer previous{};
-    int characters = 0;
-    void handle(Machine& m, Registers& r) override {
-        if (r.ah() == 0x09) ++characters;
-        m.call(previous, r);
-    }
-};
-
 TEST(WriteText, CodeInFrontOfTheVideoServiceSeesEveryCharacter) {
     Rig plain{2}, watched{2};
-    auto code = std::make_unique<CharacterCounter>();
-    CharacterCounter& counter = *code;
-    counter.previous = watched.machine.vector(video_interrupt);
-    const FarPointer entry = watched.machine.load_resident(std::move(code));
-    Registers r;
-    r.ax = 0x2500 | video_interrupt;
-    r.ds = entry.segment;
-    r.dx = entry.offset;
-    watched.machine.interrupt(dos_interrupt, r);
+    const RequestCounter& characters = count_video_requests(watched, 0x09);  // write character
     for (Rig* rig : {&plain, &watched}) {
         enter_graphics(rig->dev);
         put(rig->dev, 0, 4, 2, "seven c", 5);
     }
-    EXPECT_EQ(counter.characters, 7);
+    EXPECT_EQ(characters.count, 7);
     EXPECT_FALSE(watched.machine.video_text_run(0, 1, "x", 80));
     EXPECT_EQ(watched.machine.video().graphics, plain.machine.video().graphics);
     EXPECT_EQ(watched.machine.video().shadow, plain.machine.video().shadow);
